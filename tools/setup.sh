@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for the game, builds it and either starts it or runs every test.
+#   tools/setup.sh play   install what is missing, build (Release) and start the game
+#   tools/setup.sh test   install what is missing, build and run every test headless
+# Both are idempotent: installed packages and an existing build are reused.
+set -euo pipefail
+
+mode=${1:-play}
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$here"
+
+# What the game needs to build and run, and what its tests need on top.
+play_packages=(cmake make g++ qt6-base-dev libgl-dev
+               fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
+test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils)
+
+case "$mode" in
+  play) wanted=("${play_packages[@]}") ;;
+  test) wanted=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 play|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  if [[ $(id -u) -eq 0 ]]; then
+    as_root=()
+  elif command -v sudo >/dev/null 2>&1; then
+    as_root=(sudo)
+  else
+    echo "Missing Debian packages. Run this as root, then run $0 $mode again:" >&2
+    echo "  apt-get update && apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+  echo "Installing: ${missing[*]}"
+  "${as_root[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "$mode" in
+  play)
+    cmake --preset release >/dev/null
+    cmake --build --preset release --parallel "$jobs"
+    exec build/release/app/varnokel
+    ;;
+  test)
+    cmake --preset release >/dev/null
+    cmake --build --preset release --parallel "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --preset release --parallel "$jobs"
+    ;;
+esac
