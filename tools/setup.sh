@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for the game, builds it and either starts it or runs every test.
 #   tools/setup.sh play   install what is missing, build (Release) and start the game
-#   tools/setup.sh test   install what is missing, build and run every test headless
+#   tools/setup.sh test   install what is missing, build and run every test headless, once in the Release
+#                         build and once more under AddressSanitizer and UndefinedBehaviorSanitizer
 # Both are idempotent: installed packages and an existing build are reused.
 set -euo pipefail
 
@@ -12,7 +13,7 @@ cd "$here"
 # What the game needs to build and run, and what its tests need on top.
 play_packages=(cmake make g++ qt6-base-dev libgl-dev
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
-test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils)
+test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils valgrind clang libclang-rt-14-dev)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;
@@ -51,8 +52,15 @@ case "$mode" in
     exec build/release/app/varnokel
     ;;
   test)
+    # Both builds run even when the first fails, so one run shows every failure; the exit status is that of
+    # the worse of the two.
+    status=0
     cmake --preset release >/dev/null
     cmake --build --preset release --parallel "$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --preset release --parallel "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --preset release --parallel "$jobs" || status=1
+    cmake --preset asan >/dev/null
+    cmake --build --preset asan --parallel "$jobs"
+    ctest --preset asan --parallel "$jobs" || status=1
+    exit "$status"
     ;;
 esac
