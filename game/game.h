@@ -69,7 +69,7 @@ class Game {
     void put(CellIndex i, Side side) noexcept;
     void showIndicator(Side side, Changes& changes) noexcept;
     void setCursor(CellIndex i, std::optional<Side> side, Changes& changes) noexcept;
-    void setScores(std::string_view red, std::string_view yellow, Changes& changes);
+    void setScores(int red, int yellow, Changes& changes) noexcept;
     void convertNeighbours(CellIndex i, Changes& changes) noexcept;
     void evaluate(Changes& changes) noexcept;
 
