@@ -1,10 +1,15 @@
 // Commits one fault of a kind named on the command line, so that the test suite proves the sanitizers of the
-// asan build are really active and halt on the first error instead of carrying on.
+// asan build (and the standard library's index checks) are really active and halt on the first error instead
+// of carrying on.
+#include <unistd.h>
+
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -20,6 +25,12 @@ int run(const char* kind, int operand) {
     }
     if (std::strcmp(kind, "heap-overflow") == 0) {
         auto cells = std::make_unique<int[]>(4);
+        return cells[3 + operand];
+    }
+    if (std::strcmp(kind, "vector-index") == 0) {
+        // Within the allocation's capacity, so only the library's own index check sees it.
+        std::vector<int> cells(4);
+        cells.reserve(8);
         return cells[3 + operand];
     }
     if (std::strcmp(kind, "use-after-free") == 0) {
@@ -38,8 +49,12 @@ int run(const char* kind, int operand) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A failed library assertion aborts; turning the signal into an exit status lets CTest judge the test
+    // by its output, as for the sanitizers' own reports.
+    std::signal(SIGABRT, [](int) { _exit(134); });
     if (argc != 2) {
-        std::fprintf(stderr, "usage: %s signed-overflow|float-cast|heap-overflow|use-after-free|leak\n",
+        std::fprintf(stderr,
+                     "usage: %s signed-overflow|float-cast|heap-overflow|vector-index|use-after-free|leak\n",
                      argv[0]);
         return 2;
     }
