@@ -114,6 +114,10 @@ class MorphBorder : public QWidget {
     void StretchVerticalStrip(const border::GradientStrip& strip);
     void CreateSideRegions();
     void DeleteSideRegions();
+    border::DrawingHandle CreateSideRegion(qint32 cx, qint32 cy, qint16 start, qint16 end);
+    void MoveRegionTo(border::DrawingHandle region, qint32 x, qint32 y);
+    void BlitThroughRegion(border::DrawingHandle source, border::DrawingHandle target, qint32 width,
+                           qint32 height, border::DrawingHandle region, qint32 x, qint32 y);
     void PaintSide(border::BorderSide side, qint32 x, qint32 y);
 
     border::DrawingState m;
@@ -122,6 +126,8 @@ class MorphBorder : public QWidget {
     quint32 m_hDC = 0;
     qint32 m_widthTwips = 0;
     qint32 m_heightTwips = 0;
+    // Terminate ran after the last paint: nothing of ours is alive.
     bool m_released = true;
+    // PrepareBorder found a target worth painting on.
     bool m_readyToPaint = false;
 };
