@@ -1,6 +1,7 @@
 // The drawing layer: contexts, bitmaps and regions behind 32-bit handles, over QImage, QPainter and QRegion.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -46,11 +47,14 @@ bool DeleteObject(Handle object);
 bool DeleteDC(Handle dc);
 
 /// Copies the source rectangle of a 32-bit bottom-up pixel buffer (ySrc counted from its bottom row), scaled
-/// nearest-neighbour, over the destination rectangle of dc, honouring dc's clip region. Nothing is drawn when
-/// a rectangle is empty or the header does not describe 32-bit uncompressed pixels. Returns the number of
-/// destination rows written.
+/// nearest-neighbour (each destination pixel takes the source pixel under its centre), over the destination
+/// rectangle of dc, honouring dc's clip region. Nothing is drawn when a rectangle is empty, the source
+/// rectangle leaves the buffer, or the header does not describe 32-bit uncompressed pixels. The layer may
+/// keep a shared copy of bits and write the pixels when they are first needed; the result is the same as
+/// drawing at once, since the caller's later changes to its buffer detach from that copy. Returns the number
+/// of destination rows written.
 int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint32 destHeight, qint32 xSrc,
-                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const quint32* bits,
+                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const QList<quint32>& bits,
                   const BitmapInfoHeader& header);
 
 /// A region covering the interior of the closed polygon; 0 when count < 3.
@@ -60,7 +64,8 @@ Rect GetRgnBox(Handle region);
 bool OffsetRgn(Handle region, qint32 dx, qint32 dy);
 /// Restricts drawing on dc to a copy of region; region 0 removes the restriction.
 bool SelectClipRgn(Handle dc, Handle region);
-/// Copies width x height pixels from (xSrc, ySrc) of src to (x, y) of dst, where dst's clip region allows.
+/// Copies width x height pixels from (xSrc, ySrc) of src to (x, y) of dst, where dst's clip region allows and
+/// src has pixels. A context cannot copy onto itself (false).
 bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle src, qint32 xSrc,
             qint32 ySrc);
 
