@@ -71,6 +71,9 @@ Form1::Form1(QWidget* parent)
     m_start = m_controls.get<QPushButton>(u"Command1");
     m_border = m_controls.get<MorphBorder>(u"MorphBorder1");
 
+    for (int i = 0; i < game::kCellCount; ++i) {
+        cell(i)->setAccessibleName(cellDescription(i, game::CellContent::Empty));
+    }
     for (ImageControl* c : m_cells) {
         connect(c, &ImageControl::clicked, this, &Form1::onCellClicked);
         connect(c, &ImageControl::mouseMoved, this, &Form1::onCellMoved);
@@ -129,7 +132,7 @@ void Form1::showCell(int index) {
     const PictureRef& picture = content == game::CellContent::Yellow ? pictureOf(game::Side::Yellow)
                                 : content == game::CellContent::Red  ? pictureOf(game::Side::Red)
                                                                      : kEmpty;
-    if (c->picture() != picture || c->accessibleName().isEmpty()) {
+    if (c->picture() != picture) {
         c->setPicture(picture);
         c->setAccessibleName(cellDescription(index, content));
     }
