@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
 
 #include "game/board.h"
 #include "game/outcome.h"
@@ -51,5 +52,7 @@ struct Changes {
     std::array<CellIndex, kMaxCells> cellList_{};
     std::size_t cellCount_ = 0;
 };
+
+static_assert(std::is_trivially_copyable_v<Changes>, "Changes is returned by value from every event");
 
 }  // namespace game

@@ -22,6 +22,25 @@ Game::Game() : yellowScore_("0"), redScore_("0") {
     cells_.fill(CellContent::Empty);
 }
 
+std::optional<Game> Game::fromBoard(const std::array<CellContent, kCellCount>& cells) {
+    Game game;
+    std::int16_t filled = 0;
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (cells[i] == CellContent::Empty) {
+            continue;
+        }
+        if (!isPlayable(i)) {
+            return std::nullopt;
+        }
+        ++filled;
+    }
+    game.cells_ = cells;
+    game.moveCounter_ = filled;
+    game.turnFlag_ = filled % 2 == 0;
+    game.indicator_ = game.sideToMove();
+    return game;
+}
+
 bool Game::isEmpty(CellIndex i) const noexcept {
     return !inGrid(i) || cells_[i] == CellContent::Empty;
 }

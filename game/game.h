@@ -24,6 +24,12 @@ class Game {
   public:
     Game();
 
+    /// A game set up at a position instead of played to it, as after start-up: the cells hold `cells`, the
+    /// move counter is the number of filled cells, the turn follows from it (Yellow when it is even),
+    /// `Image4` shows the side to move, both captions read "0" and no cursor side is set. None when a ring
+    /// cell is filled, as no game can reach that.
+    static std::optional<Game> fromBoard(const std::array<CellContent, kCellCount>& cells);
+
     /// The window's Load event. Calls `displayBorder` first (if it is set; an exception it throws goes to
     /// the caller, and the game is then left as it was), then gives the turn to Yellow, empties and resizes
     /// all 144 cells, shows Yellow in `Image4` and sets the move counter to 0. Neither the score captions nor
