@@ -901,25 +901,26 @@ void TestGame::randomGamesMatchModel() {
             const Model before = model;
             Changes changes;
             std::optional<game::Outcome> expected;
-            const char* what = "mouse over";
+            QString what;
             int cell = anyIndex(random);
             const int roll = percent(random);
             if (event == 0) {
-                what = "start-up";
+                what = QStringLiteral("start-up");
                 changes = game.startUp({});
                 model.startUp();
             } else if (roll < 3) {
-                what = "new game";
+                what = QStringLiteral("new game");
                 changes = game.newGame();
                 model.newGame();
             } else if (roll < 700) {
-                what = "click on";
                 if (roll < 550 && !model.full()) {
                     cell = model.emptyCell(random);
                 }
+                what = QStringLiteral("click on %1").arg(cell);
                 changes = game.clickCell(static_cast<CellIndex>(cell));
                 expected = model.click(cell);
             } else {
+                what = QStringLiteral("mouse over %1").arg(cell);
                 changes = game.moveOverCell(static_cast<CellIndex>(cell));
                 model.moveOver(cell);
             }
@@ -937,13 +938,11 @@ void TestGame::randomGamesMatchModel() {
                 problem = QStringLiteral("announced result");
             }
             if (!problem.isEmpty()) {
-                QFAIL(qPrintable(QStringLiteral("seed %1, game %2, event %3 (%4 %5): %6\n%7")
+                QFAIL(qPrintable(QStringLiteral("seed %1, game %2, event %3 (%4): %5\n%6")
                                      .arg(kSeed)
                                      .arg(round)
                                      .arg(event)
-                                     .arg(QString::fromLatin1(what))
-                                     .arg(cell)
-                                     .arg(problem, stateOf(game))));
+                                     .arg(what, problem, stateOf(game))));
             }
         }
     }
