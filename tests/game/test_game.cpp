@@ -1,6 +1,5 @@
 // Tests of the rules: board geometry, moves and conversions, the result, start-up and new game, and random
 // games checked against a plain model after every event.
-#include <QSet>
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -329,7 +328,7 @@ QString brokenInvariant(const Game& game) {
         return QStringLiteral("%1 filled cells after %2 moves").arg(filled).arg(game.moveCounter());
     }
     if (game.turnFlag() != (game.moveCounter() % 2 == 0)) {
-        return QStringLiteral("turn flag against an move counter of %1").arg(game.moveCounter());
+        return QStringLiteral("turn flag against a move counter of %1").arg(game.moveCounter());
     }
     if (game.indicator() != game.sideToMove()) {
         return QStringLiteral("the indicator does not show the side to move");
