@@ -20,6 +20,7 @@ constexpr Ramp kRedRamp{qRgb(120, 0, 0), qRgb(190, 16, 16), qRgb(239, 32, 32), q
 constexpr QRgb kBackground = qRgb(206, 206, 197);
 constexpr QRgb kBackgroundStripe = qRgb(215, 215, 188);
 constexpr QRgb kInk = qRgb(0, 0, 0);
+constexpr QRgb kArrow = qRgb(255, 128, 0);
 constexpr QRgb kPaper = qRgb(255, 255, 255);
 constexpr QRgb kCellFace = qRgb(240, 240, 240);
 constexpr QRgb kCellLight = qRgb(255, 255, 255);
@@ -47,15 +48,15 @@ class Sketch {
         }
     }
 
-    // A line one pixel thin by Bresenham's rule.
-    void line(int x0, int y0, int x1, int y1, QRgb colour) {
+    // A line by Bresenham's rule, `pen` pixels square.
+    void line(int x0, int y0, int x1, int y1, QRgb colour, int pen = 1) {
         const int dx = std::abs(x1 - x0);
         const int dy = -std::abs(y1 - y0);
         const int stepX = x0 < x1 ? 1 : -1;
         const int stepY = y0 < y1 ? 1 : -1;
         int error = dx + dy;
         for (;;) {
-            dot(x0, y0, colour);
+            rect(x0, y0, pen, pen, colour);
             if (x0 == x1 && y0 == y1) {
                 return;
             }
@@ -73,7 +74,7 @@ class Sketch {
 
     // A ball of radius r (half pixels) around (cx, cy) (half pixels), shaded from the ramp, with a black
     // outline one pixel wide.
-    void ball(int cx, int cy, int r, const Ramp& ramp) {
+    void ball(int cx, int cy, int r, const Ramp& ramp, const Ramp& rightHalf) {
         for (int y = (cy - r) / 2 - 1; y <= (cy + r) / 2 + 1; ++y) {
             for (int x = (cx - r) / 2 - 1; x <= (cx + r) / 2 + 1; ++x) {
                 const int dx = 2 * x + 1 - cx;
@@ -94,8 +95,9 @@ class Sketch {
                     dot(x, y, ramp[4]);
                     continue;
                 }
+                const Ramp& tones = dx > 0 ? rightHalf : ramp;
                 const int level = std::clamp(2 + (-(dx + dy) * 3) / (2 * r), 0, 3);
-                dot(x, y, ramp[static_cast<std::size_t>(level)]);
+                dot(x, y, tones[static_cast<std::size_t>(level)]);
             }
         }
     }
@@ -123,33 +125,56 @@ void drawCell(Sketch& sketch, int x, int y, int size) {
     sketch.rect(x + size - 1, y, 1, size, kCellLight);
 }
 
-// A cartoon spider: a shaded round body, eight bent legs, two eyes and a smile. (x, y) is its centre.
-void drawCartoonSpider(Sketch& sketch, int x, int y, int radius, const Ramp& ramp) {
+// One leg of a cartoon spider seen from the front, on its right side, in pixels from the centre of a body of
+// radius 6: it rises from the body to the knee and drops to the foot.
+struct CartoonLeg {
+    QPoint root;
+    QPoint knee;
+    QPoint foot;
+};
+
+constexpr std::array<CartoonLeg, 4> kCartoonLegs{{
+    {{3, -2}, {7, -6}, {9, -2}},
+    {{4, 0}, {8, -3}, {10, 2}},
+    {{4, 2}, {8, 0}, {9, 5}},
+    {{3, 4}, {6, 2}, {7, 7}},
+}};
+
+// A cartoon spider: a shaded round body, eight bent legs, two eyes and a smile. (x, y) is its centre; a body
+// of radius 6 has thin legs, a larger one legs two pixels thick. `second` shades the body's right half from
+// another ramp, a spider caught changing colour.
+void drawCartoonSpider(Sketch& sketch, int x, int y, int radius, const Ramp& ramp, const Ramp& second) {
+    const int scale = radius > 6 ? 2 : 1;
     for (int side : {-1, 1}) {
-        for (int leg = 0; leg < 4; ++leg) {
-            const int rootY = y - 3 + 2 * leg;
-            const int kneeX = x + side * (radius + 2);
-            const int kneeY = rootY - 3 + leg;
-            const int footX = x + side * (radius + 5 - (leg == 0 || leg == 3 ? 1 : 0));
-            const int footY = rootY + 3 + leg;
-            sketch.line(x, rootY, kneeX, kneeY, kInk);
-            sketch.line(kneeX, kneeY, footX, footY, kInk);
+        for (const CartoonLeg& leg : kCartoonLegs) {
+            const auto at = [&](QPoint p) {
+                return QPoint(x + side * p.x() * radius / 6, y + p.y() * radius / 6);
+            };
+            const QPoint root = at(leg.root);
+            const QPoint knee = at(leg.knee);
+            const QPoint foot = at(leg.foot);
+            sketch.line(root.x(), root.y(), knee.x(), knee.y(), kInk);
+            sketch.line(knee.x(), knee.y(), foot.x(), foot.y(), kInk);
         }
     }
-    sketch.ball(2 * x + 1, 2 * y + 1, 2 * radius + 1, ramp);
-    // Eyes: white with black pupils looking to the right.
-    for (int eye : {-1, 1}) {
-        const int ex = x + eye * (radius / 3) - 1;
-        const int ey = y - radius / 3 - 1;
-        sketch.rect(ex, ey, 3, 3, kPaper);
-        sketch.dot(ex + 1, ey + 1, kInk);
-        sketch.dot(ex + 2, ey + 1, kInk);
+    sketch.ball(2 * x + 1, 2 * y + 1, 2 * radius + 1, ramp, second);
+    // Eyes: white, with black pupils looking down and inwards.
+    const int eyeW = 2 * scale + 1;
+    const int eyeH = 3 * scale;
+    for (int side : {-1, 1}) {
+        const int left = side < 0 ? x - eyeW : x + 1;
+        const int top = y - radius / 2 - scale;
+        sketch.rect(left, top, eyeW, eyeH, kPaper);
+        const int pupilX = side < 0 ? left + eyeW - scale - 1 : left;
+        sketch.rect(pupilX + (side < 0 ? 0 : 1), top + eyeH - 2 * scale, scale,
+                    2 * scale - (scale > 1 ? 1 : 0), kInk);
     }
     // Smile.
-    const int mouthY = y + radius / 3;
-    sketch.line(x - 2, mouthY, x - 1, mouthY + 1, kInk);
-    sketch.line(x - 1, mouthY + 1, x + 1, mouthY + 1, kInk);
-    sketch.line(x + 1, mouthY + 1, x + 2, mouthY, kInk);
+    const int mouthY = y + radius / 3 + scale;
+    const int half = 2 * scale;
+    sketch.line(x - half, mouthY - scale, x - half + scale, mouthY, kInk);
+    sketch.line(x - half + scale, mouthY, x + half - scale, mouthY, kInk);
+    sketch.line(x + half - scale, mouthY, x + half, mouthY - scale, kInk);
 }
 
 void drawFrame(Sketch& sketch, int x, int y, int width, int height) {
@@ -163,6 +188,53 @@ void drawFrame(Sketch& sketch, int x, int y, int width, int height) {
     }
 }
 
+// The mouse pointer, as it clicks a cell.
+constexpr std::array<const char*, 12> kPointer{
+    "K.......", "KK......", "KWK.....", "KWWK....", "KWWWK...", "KWWWWK..",
+    "KWWWWWK.", "KWWWKKKK", "KWKWK...", "KK.KWK..", "K...KWK.", ".....K..",
+};
+
+void drawPointer(Sketch& sketch, int x, int y) {
+    for (std::size_t row = 0; row < kPointer.size(); ++row) {
+        for (int column = 0; kPointer[row][column] != '\0'; ++column) {
+            const char key = kPointer[row][column];
+            if (key != '.') {
+                sketch.dot(x + column, y + static_cast<int>(row), key == 'K' ? kInk : kPaper);
+            }
+        }
+    }
+}
+
+// A four-pointed sparkle of the given arm length.
+void drawSparkle(Sketch& sketch, int x, int y, int arm, QRgb colour) {
+    sketch.line(x - arm, y, x + arm, y, colour);
+    sketch.line(x, y - arm, x, y + arm, colour);
+    sketch.dot(x, y, kPaper);
+}
+
+// A curved arrow from one point to another, bowing up by `bow` pixels, with its head at the end.
+void drawArrow(Sketch& sketch, QPoint from, QPoint to, int bow, QRgb colour) {
+    constexpr int kSteps = 12;
+    const QPoint control((from.x() + to.x()) / 2, std::min(from.y(), to.y()) - bow);
+    QPoint previous = from;
+    for (int step = 1; step <= kSteps; ++step) {
+        // A quadratic Bezier curve in whole numbers: (1 - t)^2 from + 2 t (1 - t) control + t^2 to.
+        const int a = (kSteps - step) * (kSteps - step);
+        const int b = 2 * step * (kSteps - step);
+        const int c = step * step;
+        const int total = kSteps * kSteps;
+        const QPoint next((a * from.x() + b * control.x() + c * to.x()) / total,
+                          (a * from.y() + b * control.y() + c * to.y()) / total);
+        sketch.line(previous.x(), previous.y(), next.x(), next.y(), colour);
+        sketch.line(previous.x(), previous.y() + 1, next.x(), next.y() + 1, colour);
+        previous = next;
+    }
+    const int dx = to.x() > from.x() ? -1 : 1;
+    sketch.line(to.x(), to.y(), to.x() + 3 * dx, to.y() - 1, colour);
+    sketch.line(to.x(), to.y(), to.x() + dx, to.y() - 3, colour);
+    sketch.line(to.x(), to.y() + 1, to.x() + 3 * dx, to.y(), colour);
+}
+
 }  // namespace
 
 QImage drawInstructions() {
@@ -170,19 +242,30 @@ QImage drawInstructions() {
     Sketch sketch(picture);
     drawBackground(sketch);
 
-    const int cell = 22;
-    const int left = 8;
-    const int top = 10;
+    const int cell = 21;
+    const int left = 7;
+    const int top = 13;
     drawFrame(sketch, left - 4, top - 4, 3 * cell + 8, 2 * cell + 8);
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 3; ++column) {
             drawCell(sketch, left + column * cell, top + row * cell, cell);
         }
     }
-    drawCartoonSpider(sketch, left + cell / 2, top + cell / 2, 6, kRedRamp);
-    drawCartoonSpider(sketch, left + cell + cell / 2, top + cell + cell / 2, 6, kYellowRamp);
-    drawCartoonSpider(sketch, left + 2 * cell + cell / 2, top + cell / 2, 6, kRedRamp);
-    drawCartoonSpider(sketch, 96, 34, 12, kYellowRamp);
+    const int middle = cell / 2;
+    // The yellow spider has just been put down; the red spiders around it are turning yellow.
+    drawCartoonSpider(sketch, left + middle, top + middle + 1, 6, kRedRamp, kYellowRamp);
+    drawCartoonSpider(sketch, left + 2 * cell + middle, top + middle + 1, 6, kYellowRamp, kRedRamp);
+    drawCartoonSpider(sketch, left + cell + middle, top + cell + middle + 1, 6, kYellowRamp, kYellowRamp);
+    drawArrow(sketch, QPoint(left + cell + middle + 3, top + cell + 3),
+              QPoint(left + 2 * cell + 4, top + middle + 6), 6, kArrow);
+    drawArrow(sketch, QPoint(left + cell + middle - 3, top + cell + 3),
+              QPoint(left + cell - 4, top + middle + 6), 6, kArrow);
+    drawPointer(sketch, left + cell + middle + 4, top + cell + middle + 4);
+
+    drawCartoonSpider(sketch, 95, 36, 10, kYellowRamp, kYellowRamp);
+    drawSparkle(sketch, 80, 14, 2, kYellowRamp[3]);
+    drawSparkle(sketch, 110, 12, 3, kPaper);
+    drawSparkle(sketch, 112, 56, 2, kYellowRamp[3]);
     return picture;
 }
 

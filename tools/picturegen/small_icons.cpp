@@ -9,33 +9,68 @@ namespace picturegen {
 
 namespace {
 
-// At this size the cut-out spider shrinks to a dark mark with a hole for its abdomen, and the red spider to a
-// chequered body with four red legs a side.
+// One string a row, so the table reads as the picture.
+// clang-format off
+
+// At 16 pixels the cut-out spider is a small dark mark with a hole, and the red spider a chequered body with
+// short legs.
 const std::vector<std::string_view> kIcon16{
-    "................", "....KKKKKKK.....", "...KYYYYYYYK....", "..KYYYYYYYWYK...",
-    ".KYYKYKYYYYWOK..", ".KYYYKKYYYYWOK..", ".KYYKKKKYYYYOK..", ".KYKYKKYKKKRKK..",
-    ".KYYKYYKR..RK...", ".KYKYYYKKR.R....", ".KYYYYYK.RRK.RR.", "..KYYYOKRRRRR...",
-    "...KOOOK.KRKRR..", "....KKKKR.R.R...", "........R..R.R..", "................",
+    "................",
+    ".....KKKKK......",
+    "...KKYYYYYKK....",
+    "..K.K.KYYYWYK...",
+    "...KKK.YYYYWK...",
+    ".KKK.KKYYYYWOK..",
+    ".K.KKK.YYYYYOK..",
+    ".KK.K.KKKKKKKK..",
+    ".KYYYYYKR..KK..R",
+    ".KYYYYYK.R.RRKR.",
+    "..KYYYYKK.KRRK.K",
+    "..KYYYOKRRKRKRRR",
+    "...KKOOK.KRKRK..",
+    ".....KKKR.KKKKR.",
+    ".........R.R.R.R",
+    "..........R...R.",
 };
 
+// At 32 pixels the cut-out spider keeps its see-through body and abdomen but has plain black legs; the red
+// spider keeps its chequered body, its stroke of an abdomen and its legs with their black shadow.
 const std::vector<std::string_view> kIcon32{
-    "................................", "................................",
-    "..........KKKKKKKKKK............", "........KKYYYYYYYYYYKK..........",
-    ".......KYYYYYYYYYYYYYYK.........", "......KYYYYYYYYYYYYYYYYK........",
-    ".....KYKKKYKKKKYYYYWWYYYK.......", "....KYYK.KKK..KKKYYYYWWYYK......",
-    "...KYYYK.K..K...KOYYYYWYYYK.....", "...KYYYK..KK....KOYYYYYWYYK.....",
-    "..KKKKKK..KKK...KKKYYYYWWYOK....", "..KK....K.KK.K.KK.KYYYYYWYOK....",
-    "..KKKKKK....KKK..KKYYKKKWYOK....", "..KYYKK........K..KYYKRKWWOK....",
-    "..KYKK.KK....K..KKKKKKRKKKKK....", "..KKK.KKKKK...K..RK..KRK...RK...",
-    "..KK.KKYYYK.K.K..RK.KRRK.RRK....", "..KKKKYYYKK.K.K..KRKKRRKRKK.....",
-    "..KYYYYYKK.KK.KRRKKRKKKRK.......", "..KYYYYKK.KKK.KKKRRKKRKRRRRRRK..",
-    "...KYYYK.KKYK.K..KKKRKKKKKKKK...", "...KYYYKKKYYKKK..RRKKRKRRK......",
-    "....KYYYYYYYYYK.RKKKKKRKKRK.....", ".....KYYYYYYYYK.RK.RK.KRKKRK....",
-    "......KYYYYYYYKRK.RK...RK.RK....", ".......KYYYYYYKK..RK..RK..KRK...",
-    "........KKOOOOK..RK...RK...K....", "..........KKKKK..RK...RK........",
-    ".................K....K.........", "................................",
-    "................................", "................................",
+    "................................",
+    "................................",
+    "..........KKKKKKKKKK............",
+    "........KKYYYYYYYYYYKK..........",
+    ".......KYYYYYYYYYYYYYYK.........",
+    "......KYYYYYYYYYYYWWYYYK........",
+    ".....KYYYYYYYYYYYYYWWYYYK.......",
+    "....KYYYKYYYYYYYYYYYWWWYYK......",
+    "...KYYYYKYYYKKKKYYYYYYWYYYK.....",
+    "...KYYYYYKYKK..KKYYYYYWWYYK.....",
+    "..KYYKYYYKYK....KYYYYYYWWYOK....",
+    "..KYYKYYYKYK....KYYYYYYYWYOK....",
+    "..KYYYKKYKYKK..KKYYYYYYYWYOKKKK.",
+    "..KYYYYYKKKKKKKKYYYYYYYYWWOKKRK.",
+    "..KYYYYYK..KYYYKKKKKKKKKKKKKRRK.",
+    "..KYYYKKK..KYYK..........KKRRKK.",
+    "..KYKKYYKKKKYYK..RK.....KKRRKK..",
+    "..KYYYKKYKKYKYK..KRK...KKRRKKRRK",
+    "..KYYYKYYKYKKYK.RKRK...KRRKKRKK.",
+    "..KYYKYYYKYYKYK.RKKKKKKKKKKKK...",
+    "...KYKYYKYYYKYK.RRKKRKRKKK......",
+    "...KYYYYKYYYKYK.KKRKKRKRKRRRRK..",
+    "....KYYKYYYYKYK...KKRKRKKKKKKRK.",
+    ".....KYYYYYYYYK...RKKRKRKRK..KRK",
+    "......KYYYYYYYK..RKKKKKKKKRK..K.",
+    ".......KYYYYYYK.RK..RK.RK.KRK...",
+    "........KKOOOOK.RK.RK..RK..RK...",
+    "..........KKKKK.RKRK...KRK.KRK..",
+    "................RKRK....RK..RK..",
+    "................K.RK...RK...K...",
+    "..................RK...RK.......",
+    "..................K....K........",
 };
+
+// clang-format on
 
 }  // namespace
 

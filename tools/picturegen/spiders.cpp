@@ -61,43 +61,30 @@ constexpr int kYellowRadius = 44;
 constexpr SpiderShape kRedSpider{8,
                                  {14, -14},
                                  11,
-                                 {{{{3, 17}, {-12, 30}},
-                                   {{13, 15}, {10, 32}},
-                                   {{17, 10}, {32, 10}},
-                                   {{20, 3}, {38, -10}},
-                                   {{-17, -3}, {-30, 12}},
-                                   {{-15, -13}, {-30, -10}},
-                                   {{-10, -17}, {-10, -34}},
-                                   {{-3, -20}, {12, -38}}}}};
+                                 {{{{-20, 0}, {-30, 14}},
+                                   {{-18, -10}, {-32, -8}},
+                                   {{-14, -14}, {-18, -30}},
+                                   {{-6, -20}, {6, -36}},
+                                   {{0, 20}, {-14, 30}},
+                                   {{10, 18}, {8, 32}},
+                                   {{14, 14}, {30, 18}},
+                                   {{20, 6}, {36, -6}}}}};
 
 constexpr Placement kRedPlacement{at(22, 25)};
 
 // In the window icon the red spider heads down out of the disc's missing quarter, its legs spread in the gap
 // and its abdomen, a short stroke, reaching up into the yellow.
 constexpr SpiderShape kClimbingSpider{7,
-                                      {4, -20},
+                                      {8, -18},
                                       0,
-                                      {{{{6, 8}, {4, 22}},
-                                        {{10, 4}, {18, 14}},
-                                        {{12, -2}, {22, -2}},
-                                        {{10, -8}, {18, -16}},
-                                        {{-6, 8}, {-10, 20}},
-                                        {{-10, 4}, {-16, 12}},
-                                        {{-10, -2}, {-16, -6}},
-                                        {{-8, -8}, {-12, -16}}}}};
-
-// The spider cut out of the window icon's smaller disc stays clear of the missing quarter.
-constexpr SpiderShape kSmallCutOut{5,
-                                   {12, -12},
-                                   6,
-                                   {{{{-10, -2}, {-18, 8}},
-                                     {{-8, -8}, {-18, -6}},
-                                     {{-6, -10}, {-6, -20}},
-                                     {{-2, -12}, {8, -20}},
-                                     {{2, 10}, {-6, 20}},
-                                     {{8, 8}, {8, 20}},
-                                     {{10, 4}, {20, -2}},
-                                     {{12, 0}, {22, -8}}}}};
+                                      {{{{10, 10}, {8, 22}},
+                                        {{12, 6}, {20, 16}},
+                                        {{14, 0}, {24, 4}},
+                                        {{12, -6}, {20, -16}},
+                                        {{-10, 10}, {-8, 22}},
+                                        {{-12, 6}, {-16, 16}},
+                                        {{-12, 0}, {-16, -4}},
+                                        {{-10, -6}, {-14, -14}}}}};
 
 Point placed(const Placement& placement, Point offset) {
     return {placement.body.x + offset.x * placement.scale / placement.per,
@@ -132,11 +119,14 @@ void paintYellow(QImage& picture, const DesignGrid& grid, Point centre, int radi
                  const SpiderShape& cutOutShape, const Placement& cutOut) {
     const PixelMask disc = grid.disc(centre, radius) & keep;
     const PixelMask shade = disc - grid.disc({centre.x - 6, centre.y - 6}, radius);
-    const PixelMask highlight = grid.arc(centre, radius * 7 / 10, radius * 8 / 10, {1, -2}, {4, 1});
+    // The highlight is a crescent: a circle inside the rim less the same circle moved down and left, cut to
+    // the upper right.
+    const int inner = radius * 8 / 10;
+    const PixelMask highlight = (grid.disc(centre, inner) - grid.disc({centre.x - 3, centre.y + 3}, inner)) &
+                                grid.arc(centre, 0, radius, {1, -3}, {3, 1});
     paint(picture, disc, kYellow);
     paint(picture, shade, kOlive);
     paint(picture, highlight & disc, kWhite);
-    paint(picture, disc.rim(), kBlack);
 
     const SpiderMasks spider = layOut(grid, cutOutShape, cutOut);
     const PixelMask hole = (spider.body | spider.abdomen | spider.waist | spider.legs) & disc;
@@ -144,7 +134,9 @@ void paintYellow(QImage& picture, const DesignGrid& grid, Point centre, int radi
     paint(picture, abdomenShade & disc, kOlive);
     const PixelMask outline = hole.grown();
     paint(picture, outline & disc, kBlack);
-    paint(picture, hole, kClear);
+    paint(picture, hole - disc.rim(), kClear);
+    // The outline goes on last, so that a leg cut off by the disc's edge ends in black.
+    paint(picture, disc.rim(), kBlack);
 }
 
 // Paints a red spider with black edges; its body is chequered red and black.
@@ -153,7 +145,7 @@ void paintRed(QImage& picture, const DesignGrid& grid, const SpiderShape& shape,
     const PixelMask legs = spider.legs | spider.waist;
     paint(picture, (legs.shifted(1, 0) | legs.shifted(0, 1)) - legs, kBlack);
     paint(picture, legs, kRed);
-    const PixelMask abdomen = shape.abdomenRadius > 0 ? spider.abdomen : spider.waist.grown();
+    const PixelMask abdomen = shape.abdomenRadius > 0 ? spider.abdomen : spider.waist.grown().grown();
     paint(picture, abdomen, kRed);
     paint(picture, abdomen.rim(), kBlack);
     paint(picture, spider.body, kBlack);
@@ -188,10 +180,11 @@ QImage drawWindowIcon(int size) {
     QImage picture = blankPicture(size);
     const Point centre{45, 45};
     const int radius = 40;
-    // The cut-out spider keeps its place on the smaller disc.
-    paintYellow(picture, grid, centre, radius, everything(size) - grid.quadrant(centre), kSmallCutOut,
-                {at(15, 20)});
-    paintRed(picture, grid, kClimbingSpider, {at(31, 30)});
+    // The cut-out spider, shrunk, keeps to the three quarters that are left; the red spider stands in the
+    // gap.
+    paintYellow(picture, grid, centre, radius, everything(size) - grid.quadrant(centre), kCutOutSpider,
+                {at(16, 22), 2, 3});
+    paintRed(picture, grid, kClimbingSpider, {at(30, 30)});
     return picture;
 }
 
