@@ -1,0 +1,97 @@
+// Plays one whole session through the real window, from start-up to closing, as the program runs it: the
+// window is built and shown, a game is played to its end by clicks with its result box answered, a new game
+// is started and half played, and closing the window ends the event loop. Run under valgrind's memcheck by
+// the tests; exits 0 when the session went as the rules say.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstdio>
+#include <exception>
+
+#include "window/form1.h"
+#include "window/image_control.h"
+
+namespace {
+
+// Answers each result box as soon as it shows and counts them.
+class BoxAnswerer : public QObject {
+  public:
+    int answered = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            ++answered;
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        }
+        return false;
+    }
+};
+
+void clickCell(window::Form1& form, int i) {
+    const window::ImageControl* cell = form.cell(i);
+    const QPoint centre = cell->mapTo(&form, cell->rect().center());
+    QTest::mouseMove(form.windowHandle(), centre);
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+}
+
+// The session; returns what went wrong, or nothing.
+const char* play(window::Form1& form, const BoxAnswerer& answerer) {
+    for (int row = 1; row <= 10; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            clickCell(form, row * 12 + column);
+        }
+    }
+    if (form.game().moveCounter() != 100 || answerer.answered != 1) {
+        return "the first game did not end with one result box";
+    }
+    auto* start = form.controls().get<QPushButton>(u"Command1");
+    QTest::mouseClick(start, Qt::LeftButton);
+    for (int i = 13; i < 70; i += 3) {
+        if (game::isPlayable(static_cast<game::CellIndex>(i))) {
+            clickCell(form, i);
+        }
+    }
+    if (form.game().moveCounter() == 0 || answerer.answered != 1) {
+        return "the second game did not start";
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    BoxAnswerer answerer;
+    app.installEventFilter(&answerer);
+    const char* fault = nullptr;
+    try {
+        window::Form1 form;
+        form.show();
+        QTimer::singleShot(0, &form, [&] {
+            if (!QTest::qWaitForWindowExposed(&form)) {
+                fault = "the window was not shown";
+            } else {
+                fault = play(form, answerer);
+            }
+            form.close();
+        });
+        const int status = QApplication::exec();
+        if (status != 0 && fault == nullptr) {
+            fault = "the event loop ended with an error";
+        }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "whole_game_driver: %s\n", error.what());
+        return 1;
+    }
+    if (fault != nullptr) {
+        std::fprintf(stderr, "whole_game_driver: %s\n", fault);
+        return 1;
+    }
+    return 0;
+}
