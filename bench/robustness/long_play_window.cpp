@@ -1,0 +1,131 @@
+// Long play through the real window (offscreen): many whole games in one window and one process, each made
+// of real clicks, its result box answered and its board checked against the plain-array model, with the
+// process memory before and after, so that growth over a long session shows.
+#include <benchmark/benchmark.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "process_memory.h"
+#include "reference_model.h"
+#include "rules_comparison.h"
+#include "window/form1.h"
+#include "window/image_control.h"
+
+namespace {
+
+class BoxAnswerer : public QObject {
+  public:
+    long answered = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* box = qobject_cast<QMessageBox*>(watched);
+        if (box != nullptr && event->type() == QEvent::Show) {
+            ++answered;
+            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+        }
+        return false;
+    }
+};
+
+QPoint centreOf(const QWidget* w, const QWidget* form) {
+    return w->mapTo(form, w->rect().center());
+}
+
+// One game from "&Start Game" to its 100th move, the cells in a random order with a mouse move before each
+// click; returns what differs from the model afterwards.
+std::string playOneGame(window::Form1& form, QPushButton* start, std::mt19937& random, long& events) {
+    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreOf(start, &form));
+    ReferenceModel model;
+    model.startUp();
+    model.newGame();
+    std::vector<int> cells;
+    for (int row = 1; row <= 10; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            cells.push_back(row * 12 + column);
+        }
+    }
+    std::shuffle(cells.begin(), cells.end(), random);
+    for (int i : cells) {
+        const QPoint p = centreOf(form.cell(i), &form);
+        QTest::mouseMove(form.windowHandle(), p);
+        model.moveOver(i / 12, i % 12);
+        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+        model.click(i / 12, i % 12);
+        events += 2;
+    }
+    return rulesDifference(form.game(), model);
+}
+
+void BM_LongPlayWindow(benchmark::State& state) {
+    const long games = state.range(0);
+    const std::uint32_t seed = 20240612;
+    std::mt19937 random(seed);
+    BoxAnswerer answerer;
+    qApp->installEventFilter(&answerer);
+    long events = 0;
+    ProcessMemory before;
+    ProcessMemory after;
+    std::string fault;
+    for (auto _ : state) {
+        window::Form1 form;
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form)) {
+            state.SkipWithError("the window was not shown");
+            return;
+        }
+        auto* start = form.controls().get<QPushButton>(u"Command1");
+        // One warm-up game settles the allocations of a first game (fonts, cursors, the result box).
+        fault = playOneGame(form, start, random, events);
+        before = ProcessMemory::now();
+        for (long played = 1; played < games && fault.empty(); ++played) {
+            fault = playOneGame(form, start, random, events);
+        }
+        after = ProcessMemory::now();
+        if (fault.empty() && answerer.answered != games) {
+            fault = "not every game showed exactly one result box";
+        }
+    }
+    qApp->removeEventFilter(&answerer);
+    if (!fault.empty()) {
+        std::ostringstream text;
+        text << "seed " << seed << ": " << fault;
+        state.SkipWithError(text.str().c_str());
+        return;
+    }
+    state.counters["games"] = static_cast<double>(games);
+    state.counters["events"] = static_cast<double>(events);
+    state.counters["peak_before_KiB"] = static_cast<double>(before.peakKiB);
+    state.counters["peak_after_KiB"] = static_cast<double>(after.peakKiB);
+    state.counters["rss_growth_KiB"] = static_cast<double>(after.residentKiB - before.residentKiB);
+}
+BENCHMARK(BM_LongPlayWindow)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The window needs no screen: the offscreen platform unless one is chosen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
