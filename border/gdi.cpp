@@ -59,13 +59,14 @@ struct StretchMap {
     }
 };
 
-// A stretch into an off-screen bitmap that has not been written out yet. The source is a shared copy of the
-// caller's buffer: the caller's next change to its buffer detaches, so this one stays as it was.
+// The arguments of a stretch, to tell a repeated one.
 struct StretchCall {
     qint32 xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight, width, height;
     bool operator==(const StretchCall&) const = default;
 };
 
+// A stretch into an off-screen bitmap that has not been written out yet. The source is a shared copy of the
+// caller's buffer: the caller's next change to its buffer detaches, so this one stays as it was.
 struct PendingStretch {
     QList<quint32> source;
     StretchMap map;
@@ -224,6 +225,11 @@ QImage* writableImage(Context& context) {
     return &bitmap->image;
 }
 
+// The region of a polygon: pixel (x, y) belongs to it when the point (x, y), its top-left corner, lies
+// inside by the fill rule, a point on a left edge counting as inside and one on a right edge as outside; rows
+// run from the top vertex down to, not including, the bottom one. This is how QRegion converts polygons, done
+// here band by band: QRegion's own conversion costs a few microseconds per region. Rows with the same spans
+// become one band.
 QRegion scanPolygon(const QPoint* points, int count, bool winding) {
     struct Edge {
         qint64 x0, y0, dx, dy;  // dy > 0: the edge runs downwards from (x0, y0)
@@ -731,10 +737,10 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
     }
     const bool plainTarget = isPlain32Bit(*targetImage);
 
-    // A source whose pixels were never written out: black, with the pending stretch read straight from its
-    // source buffer, so the band is copied in one pass.
-    // Wide bands are written out once and then block-copied: their rows are long, and Top and Bottom copy
-    // the same rows. Narrow ones are cheaper read straight through.
+    // A narrow source whose pixels were never written out is read straight through: black, and where the
+    // pending stretch lies, its source buffer. Its rows are short and many, and most repeat the one before,
+    // so this copies it in one pass. A wide one is written out once below and block-copied: its rows are long
+    // and the top and bottom sides copy the same ones.
     constexpr int kNarrowBand = 64;
     if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending &&
         sourceBitmap->size.width() <= kNarrowBand) {

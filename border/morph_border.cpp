@@ -2,6 +2,8 @@
 #include "border/morph_border.h"
 
 #include <QResizeEvent>
+#include <algorithm>
+#include <array>
 
 #include "border/border_error.h"
 #include "border/border_host.h"
