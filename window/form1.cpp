@@ -46,7 +46,7 @@ Form1::Form1(QWidget* parent)
     const FormDescription& description = form1Description();
     setObjectName(description.name.toString());
     setWindowTitle(description.caption.toString());
-    setWindowIcon(QIcon(description.icon.toString()));
+    setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
     setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
