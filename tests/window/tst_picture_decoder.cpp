@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "window/picture_decoder.h"
+#include "window/pictures/picture_reader.h"
 
 using window::PictureDecoder;
 
@@ -137,6 +138,8 @@ class TestPictureDecoder : public QObject {
     void decodesAsQtDoes();
     void iconMask_data();
     void iconMask();
+    void gamePictures_data();
+    void gamePictures();
     void refusesDamagedData_data();
     void refusesDamagedData();
 };
@@ -166,38 +169,55 @@ void TestPictureDecoder::decodesAsQtDoes() {
 }
 
 void TestPictureDecoder::iconMask_data() {
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<int>("opaque");
-
-    QTest::newRow("window icon") << resource(":/pictures/window_icon.ico") << 929;
-    QTest::newRow("yellow spider") << resource(":/pictures/yellow_spider.ico") << 1343;
-    QTest::newRow("red spider") << resource(":/pictures/red_spider.ico") << 402;
-    // Every third pixel masked: 22 of 65, and 768 of 2304.
-    QTest::newRow("odd width") << iconFile(13, 5, 24) << 65 - 22;
-    QTest::newRow("48 pixels") << iconFile(48, 48, 24) << 2304 - 768;
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("odd width") << QSize(13, 5);
+    QTest::newRow("48 pixels") << QSize(48, 48);
 }
 
 // A 24-bit icon is transparent exactly where its mask says, and elsewhere shows its colours. Qt 6.4's own
 // reader takes the colours alike but drops such a mask, so it serves for the colours only.
 void TestPictureDecoder::iconMask() {
-    QFETCH(QByteArray, data);
-    QFETCH(int, opaque);
+    QFETCH(QSize, size);
 
+    const QByteArray data = iconFile(size.width(), size.height(), 24);
     const QImage ours = PictureDecoder::decodeIcon(data);
     const QImage colours = decodedByQt(data, "ico").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(ours.size(), colours.size());
-    int shown = 0;
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
+    QCOMPARE(ours.size(), size);
+    QCOMPARE(colours.size(), size);
+    for (int y = 0; y < size.height(); ++y) {
+        const int storedRow = size.height() - 1 - y;
+        for (int x = 0; x < size.width(); ++x) {
             const QRgb p = ours.pixel(x, y);
-            QVERIFY(qAlpha(p) == 0 || qAlpha(p) == 255);
-            if (qAlpha(p) == 255) {
-                ++shown;
+            const bool masked = (storedRow * size.width() + x) % 3 == 0;
+            QCOMPARE(qAlpha(p), masked ? 0 : 255);
+            if (!masked) {
                 QCOMPARE(qRgb(qRed(p), qGreen(p), qBlue(p)), colours.pixel(x, y));
             }
         }
     }
-    QCOMPARE(shown, opaque);
+}
+
+void TestPictureDecoder::gamePictures_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("window icon") << ":/pictures/window_icon.ico" << QSize(48, 48);
+    QTest::newRow("yellow spider") << ":/pictures/yellow_spider.ico" << QSize(48, 48);
+    QTest::newRow("red spider") << ":/pictures/red_spider.ico" << QSize(48, 48);
+    QTest::newRow("instructions") << ":/pictures/instructions.gif" << QSize(117, 68);
+}
+
+// The game's own pictures come out as the pictures' reader, which goes through Qt's plugins, gives them.
+void TestPictureDecoder::gamePictures() {
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+
+    const QImage ours = PictureDecoder::decode(resource(path));
+    QCOMPARE(ours.size(), size);
+    QString difference;
+    QVERIFY2(samePicture(ours, pictures::readPicture(path), &difference), qPrintable(difference));
+    if (path.endsWith(".ico")) {
+        QVERIFY(ours.pixel(0, 0) == qRgba(0, 0, 0, 0));
+    }
 }
 
 void TestPictureDecoder::refusesDamagedData_data() {
