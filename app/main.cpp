@@ -1,6 +1,5 @@
 // Entry point of the game: sets up the application and runs the game window.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 #include <exception>
 
@@ -13,9 +12,9 @@ int main(int argc, char* argv[]) {
     // and the titles of the window and of the result box are shown exactly as they are.
     QApplication::setApplicationVersion(QStringLiteral(VARNOKEL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.varnokel.Varnokel"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/window_icon.ico")));
     try {
         window::Form1 form;
+        QApplication::setWindowIcon(form.windowIcon());
         form.show();
         return QApplication::exec();
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QSet>
 #include <QStringList>
 #include <array>
 
@@ -34,9 +35,11 @@ QString registeredFamily(QStringView fontFile) {
     return families.isEmpty() ? QString() : families.first();
 }
 
-QString chooseFamily(const LookAlike& lookAlike) {
+// QFontDatabase::hasFamily would run fontconfig's substitution rules for every name it is asked about, which
+// costs more at start-up than the whole window; one look at the installed families answers all of them.
+QString chooseFamily(const LookAlike& lookAlike, const QSet<QString>& installed) {
     const QString typeface = lookAlike.typeface.toString();
-    if (QFontDatabase::hasFamily(typeface)) {
+    if (installed.contains(typeface)) {
         return typeface;
     }
     const QString registered = registeredFamily(lookAlike.fontFile);
@@ -44,7 +47,7 @@ QString chooseFamily(const LookAlike& lookAlike) {
         return registered;
     }
     for (QStringView standIn : lookAlike.standIns) {
-        if (QFontDatabase::hasFamily(standIn.toString())) {
+        if (installed.contains(standIn.toString())) {
             return standIn.toString();
         }
     }
@@ -56,9 +59,11 @@ QString chooseFamily(const LookAlike& lookAlike) {
 QString FontChoice::family(QStringView typeface) {
     // Chosen once per run: the font database does not change while the game runs.
     static const std::array<QString, kLookAlikes.size()> chosen = [] {
+        const QStringList list = QFontDatabase::families();
+        const QSet<QString> installed(list.begin(), list.end());
         std::array<QString, kLookAlikes.size()> families;
         for (std::size_t i = 0; i < kLookAlikes.size(); ++i) {
-            families[i] = chooseFamily(kLookAlikes[i]);
+            families[i] = chooseFamily(kLookAlikes[i], installed);
         }
         return families;
     }();

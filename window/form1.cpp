@@ -1,6 +1,7 @@
 // The game window: built from its description, hosting the border control, wired to the rules.
 #include "window/form1.h"
 
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 
 #include "border/morph_border.h"
@@ -20,6 +22,9 @@
 
 namespace window {
 namespace {
+
+// Room in a title bar beside the title for the window manager's icon and buttons.
+constexpr int kTitleBarButtons = 110;
 
 QString fromUtf8(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -46,7 +51,7 @@ Form1::Form1(QWidget* parent)
     const FormDescription& description = form1Description();
     setObjectName(description.name.toString());
     setWindowTitle(description.caption.toString());
-    setWindowIcon(QIcon(description.icon.toString()));
+    setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
     setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -180,8 +185,18 @@ void Form1::apply(const game::Changes& changes) {
 }
 
 void Form1::showResult(game::Outcome outcome) {
-    QMessageBox box(QMessageBox::NoIcon, fromUtf8(game::outcomeTitle(outcome)),
-                    fromUtf8(game::outcomePrompt(outcome)), QMessageBox::Ok, this);
+    const QString title = fromUtf8(game::outcomeTitle(outcome));
+    QMessageBox box(QMessageBox::NoIcon, title, fromUtf8(game::outcomePrompt(outcome)), QMessageBox::NoButton,
+                    this);
+    // A button of our own: the style would give the standard OK button an icon.
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // The box sizes itself to its prompt; it is widened so that the window manager need not cut the title
+    // short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const int titleWidth = box.fontMetrics().horizontalAdvance(title) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     box.exec();
 }
 

@@ -1,8 +1,9 @@
-// A frame: a captioned group box that contains and clips its controls.
+// A frame: a captioned box that contains and clips its controls.
 #include "window/frame_control.h"
 
 #include <qdrawutil.h>
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace window {
@@ -12,11 +13,29 @@ namespace {
 constexpr int kCaptionLeft = 6;
 constexpr int kCaptionGap = 2;
 
+QAccessibleInterface* accessibleFrame(const QString& className, QObject* object) {
+    if (className == QLatin1String(FrameControl::staticMetaObject.className()) && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
-FrameControl::FrameControl(QWidget* parent) : QGroupBox(parent) {
+FrameControl::FrameControl(QWidget* parent) : QWidget(parent) {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleFrame);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
     setAutoFillBackground(true);
-    setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameControl::setTitle(const QString& title) {
+    if (title != m_title) {
+        m_title = title;
+        update();
+    }
 }
 
 void FrameControl::setAppearance(Appearance appearance) {
@@ -27,18 +46,17 @@ void FrameControl::setAppearance(Appearance appearance) {
 }
 
 QRect FrameControl::captionRect() const {
-    if (title().isEmpty()) {
+    if (m_title.isEmpty()) {
         return {};
     }
-    const QFontMetrics metrics(font());
-    const int width = metrics.horizontalAdvance(title()) + 2 * kCaptionGap;
+    const QFontMetrics metrics = fontMetrics();
+    const int width = metrics.horizontalAdvance(m_title) + 2 * kCaptionGap;
     return {kCaptionLeft, 0, width, metrics.height()};
 }
 
 void FrameControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int lineTop = metrics.height() / 2;
+    const int lineTop = fontMetrics().height() / 2;
     const QRect outline(0, lineTop, width(), height() - lineTop);
     const QColor captionColour = palette().color(QPalette::WindowText);
     if (m_appearance == Appearance::Flat) {
@@ -52,10 +70,9 @@ void FrameControl::paintEvent(QPaintEvent*) {
         return;
     }
     painter.fillRect(caption, palette().color(QPalette::Window));
-    painter.setFont(font());
     painter.setPen(captionColour);
     painter.drawText(caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
 }
 
 }  // namespace window

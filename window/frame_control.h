@@ -1,22 +1,28 @@
-// A frame: a captioned group box that contains and clips its controls.
+// A frame: a captioned box that contains and clips its controls.
 #pragma once
 
-#include <QColor>
-#include <QGroupBox>
+#include <QString>
+#include <QWidget>
 
 #include "window/control_description.h"
 
 namespace window {
 
-/// Draws its caption in its own font (at the weight the description gives, whatever the style would use)
-/// in the top-left corner, interrupting the outline: the toolkit's etched line, or with Appearance::Flat
-/// one flat line in the caption's colour. Its background fills the whole frame; its controls are its
-/// children, positioned from its top-left corner and clipped to it.
-class FrameControl : public QGroupBox {
+/// Draws its caption in its own font, in the top-left corner, interrupting the outline: the toolkit's
+/// etched line, or with Appearance::Flat one flat line in the caption's colour. Its background fills the
+/// whole frame; its controls are its children, positioned from its top-left corner and clipped to it.
+/// Assistive tools see it as a grouping named by its caption.
+///
+/// It is no QGroupBox on purpose: that one measures a bold caption through the style whenever its font or
+/// title changes, which loads font faces the window never shows and costs start-up time.
+class FrameControl : public QWidget {
     Q_OBJECT
 
   public:
     explicit FrameControl(QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    const QString& title() const { return m_title; }
 
     void setAppearance(Appearance appearance);
     Appearance appearance() const { return m_appearance; }
@@ -28,6 +34,7 @@ class FrameControl : public QGroupBox {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QString m_title;
     Appearance m_appearance = Appearance::ThreeD;
 };
 

@@ -1,8 +1,6 @@
 // An image control: a shared picture drawn unscaled from its top-left, with an optional thin border.
 #include "window/image_control.h"
 
-#include <qdrawutil.h>
-
 #include <QMouseEvent>
 #include <QPainter>
 #include <utility>
@@ -53,13 +51,39 @@ void ImageControl::applyCursor() {
     }
 }
 
+// The toolkit's sunken panel two pixels wide, as qDrawWinPanel draws it, in eight solid fills: a hundred
+// cells paint at start-up, and fills cost a fraction of the pen strokes.
+void ImageControl::drawSunkenBorder(QPainter& painter) const {
+    const int w = width();
+    const int h = height();
+    if (w < 2 || h < 2) {
+        return;
+    }
+    const QPalette& colours = palette();
+    const QColor outerTopLeft = colours.color(QPalette::Dark);
+    const QColor outerBottomRight = colours.color(QPalette::Light);
+    const QColor innerTopLeft = colours.color(QPalette::Shadow);
+    const QColor innerBottomRight = colours.color(QPalette::Midlight);
+    painter.fillRect(0, 0, w - 1, 1, outerTopLeft);
+    painter.fillRect(0, 1, 1, h - 2, outerTopLeft);
+    painter.fillRect(0, h - 1, w, 1, outerBottomRight);
+    painter.fillRect(w - 1, 0, 1, h - 1, outerBottomRight);
+    if (w <= 4 || h <= 4) {
+        return;
+    }
+    painter.fillRect(1, 1, w - 3, 1, innerTopLeft);
+    painter.fillRect(1, 2, 1, h - 4, innerTopLeft);
+    painter.fillRect(1, h - 2, w - 2, 1, innerBottomRight);
+    painter.fillRect(w - 2, 1, 1, h - 3, innerBottomRight);
+}
+
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_picture) {
         painter.drawPixmap(0, 0, m_picture->pixmap());
     }
     if (m_borderStyle == BorderStyle::FixedSingle) {
-        qDrawWinPanel(&painter, rect(), palette(), true);
+        drawSunkenBorder(painter);
     }
 }
 

@@ -50,6 +50,7 @@ class ImageControl : public QWidget {
 
   private:
     void applyCursor();
+    void drawSunkenBorder(QPainter& painter) const;
 
     int m_index;
     PictureRef m_picture;

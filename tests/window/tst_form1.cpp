@@ -93,7 +93,7 @@ class ResultBoxWatcher : public QObject {
         QString prompt;
         QString title;
         QMessageBox::Icon icon;
-        int buttonCount;
+        QString buttons;  ///< the one button's text
         bool modal;
         QString yellowScore;
         QString redScore;
@@ -112,10 +112,17 @@ class ResultBoxWatcher : public QObject {
         if (box == nullptr) {
             return;
         }
-        seen.append({box->text(), box->windowTitle(), box->icon(), int(box->buttons().size()), box->isModal(),
-                     m_form->controls().get<QLabel>(u"Label2")->text(),
-                     m_form->controls().get<QLabel>(u"Label1")->text()});
-        box->button(QMessageBox::Ok)->click();
+        const QList<QAbstractButton*> buttons = box->buttons();
+        seen.append(
+            {box->text(), box->windowTitle(), box->icon(),
+             buttons.size() == 1 ? buttons.first()->text() : QStringLiteral("%1 buttons").arg(buttons.size()),
+             box->isModal(), m_form->controls().get<QLabel>(u"Label2")->text(),
+             m_form->controls().get<QLabel>(u"Label1")->text()});
+        if (buttons.isEmpty()) {
+            box->reject();
+        } else {
+            buttons.first()->click();
+        }
     }
 
     const Form1* m_form;
@@ -447,7 +454,7 @@ void TestForm1::wholeGame() {
     QCOMPARE(box.prompt, prompt);
     QCOMPARE(box.title, title);
     QCOMPARE(box.icon, QMessageBox::NoIcon);
-    QCOMPARE(box.buttonCount, 1);
+    QCOMPARE(box.buttons, QStringLiteral("OK"));
     QVERIFY(box.modal);
     // The scores stand in the labels while the box is open.
     QCOMPARE(box.yellowScore, QString::number(yellowScore));
