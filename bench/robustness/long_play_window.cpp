@@ -34,7 +34,14 @@ class BoxAnswerer : public QObject {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
             ++answered;
-            QTimer::singleShot(0, box, [box] { box->button(QMessageBox::Ok)->click(); });
+            // Its one button, as a player presses it.
+            QTimer::singleShot(0, box, [box] {
+                if (QAbstractButton* ok = box->buttons().value(0)) {
+                    ok->click();
+                } else {
+                    box->reject();
+                }
+            });
         }
         return false;
     }

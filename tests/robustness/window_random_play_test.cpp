@@ -32,6 +32,7 @@ class BoxCloser : public QObject {
     struct Seen {
         QString prompt;
         QString title;
+        int buttons = 0;
     };
 
     explicit BoxCloser(std::mt19937& random) : random_(random) { qApp->installEventFilter(this); }
@@ -43,12 +44,16 @@ class BoxCloser : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         auto* box = qobject_cast<QMessageBox*>(watched);
         if (box != nullptr && event->type() == QEvent::Show) {
-            seen.push_back({box->text(), box->windowTitle()});
+            seen.push_back({box->text(), box->windowTitle(), int(box->buttons().size())});
             const int way = int(random_() % 4);
             QTimer::singleShot(0, box, [box, way] {
                 switch (way) {
                     case 0:
-                        box->button(QMessageBox::Ok)->click();
+                        if (QAbstractButton* ok = box->buttons().value(0)) {
+                            ok->click();
+                        } else {
+                            box->reject();
+                        }
                         break;
                     case 1:
                         QTest::keyClick(box, Qt::Key_Escape);
@@ -271,6 +276,9 @@ class Player {
             return QStringLiteral("%1 result boxes for one finished game").arg(boxes);
         }
         const BoxCloser::Seen& box = closer_.seen.back();
+        if (box.buttons != 1) {
+            return QStringLiteral("the result box has %1 buttons").arg(box.buttons);
+        }
         if (box.prompt != QString::fromStdString(expected.prompt) ||
             box.title != QString::fromStdString(expected.title)) {
             return QStringLiteral("the result box says \"%1\" / \"%2\", the model \"%3\" / \"%4\"")
