@@ -10,7 +10,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "border/border_error.h"
 #include "border/gradient_strip.h"
@@ -117,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
         fault("raised something other than OverflowError", w, h, angle);
     }
 
-    const bool unchanged = strip.Header.width == 777 && strip.Pixels == std::vector<quint32>{1, 2, 3};
+    const bool unchanged = strip.Header.width == 777 && strip.Pixels.size() == 3 && strip.Pixels[0] == 1u &&
+                           strip.Pixels[1] == 2u && strip.Pixels[2] == 3u;
     if (w < 1 || h < 1) {
         if (overflow || !unchanged) {
             fault("an empty size changed the strip or raised an error", w, h, angle);
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
     const border::BitmapInfoHeader& header = strip.Header;
     if (header.size != 40 || header.width != w || header.height != h || header.planes != 1 ||
         header.bitCount != 32 || header.compression != 0 ||
-        strip.Pixels.size() != std::size_t(w) * std::size_t(h)) {
+        std::size_t(strip.Pixels.size()) != std::size_t(w) * std::size_t(h)) {
         fault("the header or the pixel count is wrong", w, h, angle);
     }
     int ca[3];
@@ -162,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t leng
         for (qint32 y = 0; y < h; ++y) {
             for (qint32 x = 0; x < w; ++x) {
                 const quint32 expected = rows ? rampEntry(a, b, h, y) : rampEntry(b, a, w, x);
-                if (strip.Pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] != expected) {
+                if (strip.Pixels[qsizetype(y) * w + x] != expected) {
                     fault("a pixel of a 90 or 180 degree strip is not its ramp entry", w, h, angle);
                 }
             }
