@@ -348,9 +348,12 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
     }
     const std::vector<QImage> before = snapshot(container);
     const QImage targetBefore = target != nullptr ? target->image().copy() : QImage();
-    const LiveObjects baseline;
+    const LiveObjects beforeControl;
     {
         MorphBorder control;
+        // The control's own context lives as long as the control; everything else it makes goes with
+        // Terminate.
+        const LiveObjects baseline;
         control.setContainer(&container);
         if (throughProperties) {
             control.setProperty("BorderWidth", settings.borderWidth);
@@ -428,13 +431,12 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
         }
         control.Terminate();
         const LiveObjects terminated;
-        if (terminated.bitmaps != baseline.bitmaps || terminated.regions != baseline.regions ||
-            terminated.contexts > baseline.contexts + 1) {
+        if (!(terminated == baseline)) {
             return QStringLiteral("after Terminate: %1; before the control: %2")
                 .arg(QString::fromLatin1(toString(terminated)), QString::fromLatin1(toString(baseline)));
         }
     }
-    if (!(LiveObjects() == baseline)) {
+    if (!(LiveObjects() == beforeControl)) {
         return QStringLiteral("drawing objects outlived the control");
     }
     return {};
