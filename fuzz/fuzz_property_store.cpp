@@ -163,13 +163,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     Host host;
     MorphBorder control;
-    // A BorderWidth from about 46,341 on overflows the strips, but only after the band surfaces (up to
-    // 1 GiB each) were made: such inputs are read without a target, so that the search stays fast.
-    const QVariant width = bag.value(QLatin1String(kKeys[0]));
-    const double approximate = width.metaType().id() == QMetaType::QString
-                                   ? width.toString().trimmed().toDouble()
-                                   : width.toDouble();
-    control.setContainer(approximate > 46000.0 ? nullptr : &host);
+    control.setContainer(&host);
     control.setBorderWidth(3);
     control.setColor1(0x123456);
     control.setColor2(0x80000005u);
