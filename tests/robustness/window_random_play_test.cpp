@@ -356,7 +356,7 @@ class WindowRandomPlayTest : public QObject {
 
 void WindowRandomPlayTest::randomEventSequences() {
     const std::uint32_t seed = seedFromEnvironment("randomized play through the window", 1357);
-    const long sequences = roundsFromEnvironment(300);
+    const long sequences = roundsFromEnvironment(1000);
     Player player(seed);
     QString fault;
     for (long sequence = 0; sequence < sequences && fault.isEmpty(); ++sequence) {
