@@ -573,23 +573,30 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
                 }
             }
         }
-        const qint64 columns = 2 * qint64(destWidth);
-        const qint64 columnStep = 2 * qint64(srcWidth);
-        qint64 numerator = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
-        qint64 column = xSrc + numerator / columns;
-        qint64 columnRemainder = numerator % columns;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!map.runs.empty() && map.runs.back().source + map.runs.back().length == column) {
-                ++map.runs.back().length;
-            } else {
-                map.runs.push_back({x, 1, column});
+        if (srcWidth == destWidth) {
+            map.runs.push_back({area.left(), area.width(), qint64(xSrc) + area.left() - xDest});
+        } else {
+            const qint64 columns = 2 * qint64(destWidth);
+            const qint64 columnQuotient = (2 * qint64(srcWidth)) / columns;
+            const qint64 columnRemainder = (2 * qint64(srcWidth)) % columns;
+            const qint64 firstColumn = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
+            qint64 column = xSrc + firstColumn / columns;
+            qint64 columnLeft = firstColumn % columns;
+            StretchMap::Run run{area.left(), 0, column};
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (column != run.source + run.length) {
+                    map.runs.push_back(run);
+                    run = {x, 0, column};
+                }
+                ++run.length;
+                column += columnQuotient;
+                columnLeft += columnRemainder;
+                if (columnLeft >= columns) {
+                    columnLeft -= columns;
+                    ++column;
+                }
             }
-            column += columnStep / columns;
-            columnRemainder += columnStep % columns;
-            if (columnRemainder >= columns) {
-                columnRemainder -= columns;
-                ++column;
-            }
+            map.runs.push_back(run);
         }
     }
 
