@@ -2,8 +2,12 @@
 #include "window/form_builder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
@@ -13,6 +17,7 @@
 #include "window/frame_control.h"
 #include "window/image_control.h"
 #include "window/ole_color.h"
+#include "window/picture.h"
 #include "window/picture_box.h"
 #include "window/twips.h"
 
@@ -145,6 +150,27 @@ Factory factoryOf(ControlKind kind) {
 }
 
 }  // namespace
+
+void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, description.minButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, description.maxButton);
+    form->setWindowFlags(flags);
+    form->setObjectName(description.name.toString());
+    form->setWindowTitle(description.caption.toString());
+    if (!description.icon.isEmpty()) {
+        form->setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
+    }
+    // A fixed single-line frame: the window keeps its size.
+    form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    if (description.centreOnScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(),
+                                                  screen->availableGeometry()));
+        }
+    }
+}
 
 BuiltControls FormBuilder::build(const FormDescription& description, QWidget* form,
                                  border::BorderContainer* container) {
