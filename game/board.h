@@ -31,10 +31,15 @@ constexpr CellIndex cellAt(int row, int column) {
     return static_cast<CellIndex>(row * kGridSize + column);
 }
 
+/// True for the 144 indices 0..143 of the grid, ring included.
+constexpr bool isInGrid(CellIndex i) {
+    return i >= 0 && i < kCellCount;
+}
+
 /// True for the 100 cells of rows 1..10 and columns 1..10; false for the ring and for any index outside
 /// 0..143.
 constexpr bool isPlayable(CellIndex i) {
-    if (i < 0 || i >= kCellCount) {
+    if (!isInGrid(i)) {
         return false;
     }
     const int row = rowOf(i);

@@ -33,7 +33,7 @@ struct Changes {
     std::optional<Outcome> outcome;
 
     /// The cells whose content changed, in the order they changed: the clicked cell first, then the
-    /// converted neighbours in the order of `kNeighbourOffsets`.
+    /// converted neighbours in the order of `kNeighbourOffsets`. The span points into this value.
     std::span<const CellIndex> cells() const noexcept { return {cellList_.data(), cellCount_}; }
 
     /// Records that cell i changed. Should more cells change than the list holds, `allCells` is set, so

@@ -8,10 +8,6 @@ namespace game {
 
 namespace {
 
-bool inGrid(CellIndex i) noexcept {
-    return i >= 0 && i < kCellCount;
-}
-
 CellContent contentOf(Side side) noexcept {
     return side == Side::Yellow ? CellContent::Yellow : CellContent::Red;
 }
@@ -39,26 +35,6 @@ std::optional<Game> Game::fromBoard(const std::array<CellContent, kCellCount>& c
     game.turnFlag_ = filled % 2 == 0;
     game.indicator_ = game.sideToMove();
     return game;
-}
-
-bool Game::isEmpty(CellIndex i) const noexcept {
-    return !inGrid(i) || cells_[i] == CellContent::Empty;
-}
-
-bool Game::isYellow(CellIndex i) const noexcept {
-    return inGrid(i) && cells_[i] == CellContent::Yellow;
-}
-
-bool Game::isRed(CellIndex i) const noexcept {
-    return inGrid(i) && cells_[i] == CellContent::Red;
-}
-
-CellContent Game::content(CellIndex i) const noexcept {
-    return inGrid(i) ? cells_[i] : CellContent::Empty;
-}
-
-std::optional<Side> Game::cursorSide(CellIndex i) const noexcept {
-    return inGrid(i) ? cursors_[i] : std::nullopt;
 }
 
 Changes Game::startUp(const std::function<void()>& displayBorder) {

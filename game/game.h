@@ -51,10 +51,10 @@ class Game {
     /// The mouse moves over cell i: its cursor shows the side that `Image4` shows. Not playable: no change.
     Changes moveOverCell(CellIndex i) noexcept;
 
-    bool isEmpty(CellIndex i) const noexcept;
-    bool isYellow(CellIndex i) const noexcept;
-    bool isRed(CellIndex i) const noexcept;
-    CellContent content(CellIndex i) const noexcept;
+    bool isEmpty(CellIndex i) const noexcept { return content(i) == CellContent::Empty; }
+    bool isYellow(CellIndex i) const noexcept { return content(i) == CellContent::Yellow; }
+    bool isRed(CellIndex i) const noexcept { return content(i) == CellContent::Red; }
+    CellContent content(CellIndex i) const noexcept { return isInGrid(i) ? cells_[i] : CellContent::Empty; }
 
     /// True when Yellow is to move.
     bool turnFlag() const noexcept { return turnFlag_; }
@@ -65,7 +65,9 @@ class Game {
     /// The side `Image4` shows; none before start-up.
     std::optional<Side> indicator() const noexcept { return indicator_; }
     /// The side cell i shows as mouse cursor; none until first set.
-    std::optional<Side> cursorSide(CellIndex i) const noexcept;
+    std::optional<Side> cursorSide(CellIndex i) const noexcept {
+        return isInGrid(i) ? cursors_[i] : std::nullopt;
+    }
     /// The caption of `Label2`: Yellow's score as decimal text.
     const std::string& yellowScore() const noexcept { return yellowScore_; }
     /// The caption of `Label1`: Red's score as decimal text.
