@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace border::gdi {
 namespace {
@@ -23,9 +24,62 @@ constexpr quint32 kSerialMask = 0x0FFFFFFFu;
 constexpr Handle kStockBitmap = BitmapKind | kSerialMask;
 // Larger bitmaps count as an allocation failure rather than exhausting memory.
 constexpr qint64 kMaxBitmapBytes = qint64(1) << 30;
+// Coordinates up to this size keep every product of the scan conversion inside 64 bits.
+constexpr qint64 kScanLimit = qint64(1) << 30;
+constexpr quint32 kOpaque = 0xFF000000u;
+constexpr quint32 kBlack = 0xFF000000u;
+
+// Which source pixel a stretch puts on each destination pixel: every destination row and column takes the
+// source row and column under its centre (nearest neighbour).
+struct StretchMap {
+    struct Run {
+        int destination;  // first destination column
+        int length;
+        qint64 source;  // its source column
+    };
+    QRect area;                     // the destination pixels written
+    std::vector<qint64> rowOffset;  // per row of area: index of its source row's first entry
+    std::vector<Run> runs;          // the columns of area, in runs of consecutive source columns
+
+    // Writes the destination pixels left..right of row y (all inside area) to out[0 ...].
+    void writeSpan(const quint32* source, int y, int left, int right, quint32* out) const {
+        const quint32* row = source + rowOffset[size_t(y - area.top())];
+        for (const Run& run : runs) {
+            const int from = std::max(left, run.destination);
+            const int to = std::min(right, run.destination + run.length - 1);
+            if (from > to) {
+                continue;
+            }
+            const quint32* in = row + run.source + (from - run.destination);
+            quint32* o = out + (from - left);
+            for (int i = 0, n = to - from + 1; i < n; ++i) {
+                o[i] = in[i] | kOpaque;
+            }
+        }
+    }
+};
+
+// The arguments of a stretch, to tell a repeated one.
+struct StretchCall {
+    qint32 xDest, yDest, destWidth, destHeight, xSrc, ySrc, srcWidth, srcHeight, width, height;
+    bool operator==(const StretchCall&) const = default;
+};
+
+// A stretch into an off-screen bitmap that has not been written out yet. The source is a shared copy of the
+// caller's buffer: the caller's next change to its buffer detaches, so this one stays as it was.
+struct PendingStretch {
+    QList<quint32> source;
+    StretchMap map;
+    StretchCall call;
+};
 
 struct Bitmap {
+    QSize size;
+    // Allocated when pixels are first needed. Until then, and while blackPending holds, every pixel outside
+    // a pending stretch is black: a fresh bitmap is black, and most of it is overwritten before anyone looks.
     QImage image;
+    bool blackPending = true;
+    std::optional<PendingStretch> stretch;
     Handle selectedIn = 0;
 };
 
@@ -69,12 +123,13 @@ Context* findContext(Handle dc) {
     return it == registry().contexts.end() ? nullptr : &it.value();
 }
 
-QImage* drawingImage(Context& context) {
-    if (context.external != nullptr) {
-        return context.external->isNull() ? nullptr : context.external;
-    }
-    auto it = registry().bitmaps.find(context.bitmap);
-    return it == registry().bitmaps.end() ? nullptr : &it.value().image;
+Bitmap* findBitmap(Handle bitmap) {
+    auto it = registry().bitmaps.find(bitmap);
+    return it == registry().bitmaps.end() ? nullptr : &it.value();
+}
+
+Bitmap* selectedBitmapOf(const Context& context) {
+    return context.external != nullptr ? nullptr : findBitmap(context.bitmap);
 }
 
 bool isPlain32Bit(const QImage& image) {
@@ -85,6 +140,17 @@ bool isPlain32Bit(const QImage& image) {
             return true;
         default:
             return false;
+    }
+}
+
+quint32* pixelLine(QImage& image, int y) {
+    return reinterpret_cast<quint32*>(image.bits() + qsizetype(y) * image.bytesPerLine());
+}
+
+void fillRect(QImage& image, const QRect& rect, quint32 pixel) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        quint32* line = pixelLine(image, y);
+        std::fill(line + rect.left(), line + rect.right() + 1, pixel);
     }
 }
 
@@ -106,6 +172,177 @@ QRegion drawableArea(const Context& context, const QRect& area) {
         return {};
     }
     return context.clipped ? context.clip.intersected(area) : QRegion(area);
+}
+
+// Gives a bitmap real pixels: allocated, black where nothing was drawn, the pending stretch written out.
+// False when the pixels cannot be allocated.
+bool materialize(Bitmap& bitmap) {
+    if (bitmap.image.isNull()) {
+        bitmap.image = QImage(bitmap.size, QImage::Format_RGB32);
+        if (bitmap.image.isNull()) {
+            bitmap.stretch.reset();
+            return false;
+        }
+    }
+    QImage& image = bitmap.image;
+    if (bitmap.blackPending) {
+        bitmap.blackPending = false;
+        const QRect all = image.rect();
+        const QRect keep = bitmap.stretch ? bitmap.stretch->map.area : QRect();
+        if (keep.isEmpty()) {
+            fillRect(image, all, kBlack);
+        } else {
+            fillRect(image, QRect(0, 0, all.width(), keep.top()), kBlack);
+            fillRect(image, QRect(0, keep.top(), keep.left(), keep.height()), kBlack);
+            fillRect(image,
+                     QRect(keep.right() + 1, keep.top(), all.width() - keep.right() - 1, keep.height()),
+                     kBlack);
+            fillRect(image, QRect(0, keep.bottom() + 1, all.width(), all.height() - keep.bottom() - 1),
+                     kBlack);
+        }
+    }
+    if (bitmap.stretch) {
+        const StretchMap& map = bitmap.stretch->map;
+        const quint32* source = bitmap.stretch->source.constData();
+        for (int y = map.area.top(); y <= map.area.bottom(); ++y) {
+            map.writeSpan(source, y, map.area.left(), map.area.right(),
+                          pixelLine(image, y) + map.area.left());
+        }
+        bitmap.stretch.reset();
+    }
+    return true;
+}
+
+// The image a context draws on, with real pixels; nullptr when it has none.
+QImage* writableImage(Context& context) {
+    if (context.external != nullptr) {
+        return context.external->isNull() ? nullptr : context.external;
+    }
+    Bitmap* bitmap = selectedBitmapOf(context);
+    if (bitmap == nullptr || !materialize(*bitmap)) {
+        return nullptr;
+    }
+    return &bitmap->image;
+}
+
+// The region of a polygon: pixel (x, y) belongs to it when the point (x, y), its top-left corner, lies
+// inside by the fill rule, a point on a left edge counting as inside and one on a right edge as outside; rows
+// run from the top vertex down to, not including, the bottom one. This is how QRegion converts polygons, done
+// here band by band: QRegion's own conversion costs a few microseconds per region. Rows with the same spans
+// become one band.
+QRegion scanPolygon(const QPoint* points, int count, bool winding) {
+    struct Edge {
+        qint64 x0, y0, dx, dy;  // dy > 0: the edge runs downwards from (x0, y0)
+        int direction;
+    };
+    std::vector<Edge> edges;
+    qint64 top = std::numeric_limits<qint64>::max();
+    qint64 bottom = std::numeric_limits<qint64>::min();
+    for (int i = 0; i < count; ++i) {
+        const QPoint a = points[i];
+        const QPoint b = points[(i + 1) % count];
+        if (std::abs(qint64(a.x())) > kScanLimit || std::abs(qint64(a.y())) > kScanLimit) {
+            return QRegion(QPolygon(QList<QPoint>(points, points + count)),
+                           winding ? Qt::WindingFill : Qt::OddEvenFill);
+        }
+        if (a.y() == b.y()) {
+            continue;
+        }
+        const bool down = a.y() < b.y();
+        const QPoint& upper = down ? a : b;
+        const QPoint& lower = down ? b : a;
+        edges.push_back({upper.x(), upper.y(), qint64(lower.x()) - upper.x(), qint64(lower.y()) - upper.y(),
+                         down ? 1 : -1});
+        top = std::min<qint64>(top, upper.y());
+        bottom = std::max<qint64>(bottom, lower.y());
+    }
+    if (edges.empty()) {
+        return {};
+    }
+    std::vector<qint64> levels;
+    for (const Edge& e : edges) {
+        levels.push_back(e.y0);
+        levels.push_back(e.y0 + e.dy);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+
+    std::vector<QRect> rects;
+    std::vector<std::pair<qint64, int>> crossings;
+    std::vector<std::pair<int, int>> spans;
+    std::vector<std::pair<int, int>> bandSpans;
+    qint64 bandTop = top;
+    auto flush = [&](qint64 end) {
+        for (const auto& span : bandSpans) {
+            rects.emplace_back(span.first, int(bandTop), span.second - span.first, int(end - bandTop));
+        }
+    };
+    auto spansOfRow = [&](qint64 y) {
+        crossings.clear();
+        for (const Edge& e : edges) {
+            if (y < e.y0 || y >= e.y0 + e.dy) {
+                continue;
+            }
+            // The first pixel column at or right of the edge: the ceiling of its x on this row.
+            const qint64 n = (y - e.y0) * e.dx;
+            const qint64 q = n / e.dy;
+            const qint64 step = (n % e.dy != 0 && n > 0) ? 1 : 0;
+            crossings.emplace_back(e.x0 + q + step, e.direction);
+        }
+        std::sort(crossings.begin(), crossings.end());
+        spans.clear();
+        int wind = 0;
+        qint64 start = 0;
+        for (const auto& [x, direction] : crossings) {
+            const bool wasInside = winding ? wind != 0 : (wind & 1) != 0;
+            wind += direction;
+            const bool isInside = winding ? wind != 0 : (wind & 1) != 0;
+            if (!wasInside && isInside) {
+                start = x;
+            } else if (wasInside && !isInside && start < x) {
+                if (!spans.empty() && spans.back().second == int(start)) {
+                    spans.back().second = int(x);
+                } else {
+                    spans.emplace_back(int(start), int(x));
+                }
+            }
+        }
+    };
+    auto nextRow = [&](qint64 y) {
+        if (spans != bandSpans) {
+            flush(y);
+            bandSpans = spans;
+            bandTop = y;
+        }
+    };
+    // Between two vertex levels the same edges are active; when all of them are vertical every row of the
+    // interval has the spans of its first row.
+    for (size_t level = 0; level + 1 < levels.size(); ++level) {
+        const qint64 from = levels[level];
+        const qint64 to = levels[level + 1];
+        bool straight = true;
+        for (const Edge& e : edges) {
+            if (e.dx != 0 && e.y0 <= from && from < e.y0 + e.dy) {
+                straight = false;
+                break;
+            }
+        }
+        if (straight) {
+            spansOfRow(from);
+            nextRow(from);
+            continue;
+        }
+        for (qint64 y = from; y < to; ++y) {
+            spansOfRow(y);
+            nextRow(y);
+        }
+    }
+    flush(bottom);
+    QRegion region;
+    if (!rects.empty()) {
+        region.setRects(rects.data(), int(rects.size()));
+    }
+    return region;
 }
 
 QPalette::ColorRole systemColourRole(quint32 index, QPalette::ColorGroup* group) {
@@ -199,13 +436,10 @@ Handle CreateCompatibleBitmap(Handle /*dc*/, qint32 width, qint32 height) {
     if (qint64(width) * qint64(height) * 4 > kMaxBitmapBytes) {
         return 0;
     }
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull()) {
-        return 0;
-    }
-    image.fill(QColor(Qt::black));
     const Handle h = registry().newHandle(BitmapKind);
-    registry().bitmaps.insert(h, Bitmap{std::move(image), 0});
+    Bitmap bitmap;
+    bitmap.size = QSize(width, height);
+    registry().bitmaps.insert(h, std::move(bitmap));
     return h;
 }
 
@@ -214,18 +448,16 @@ Handle SelectObject(Handle dc, Handle bitmap) {
     if (context == nullptr || context->external != nullptr) {
         return 0;
     }
-    auto& bitmaps = registry().bitmaps;
-    auto it = bitmaps.find(bitmap);
-    if (bitmap != kStockBitmap && (it == bitmaps.end() || it.value().selectedIn != 0)) {
+    Bitmap* incoming = findBitmap(bitmap);
+    if (bitmap != kStockBitmap && (incoming == nullptr || incoming->selectedIn != 0)) {
         return 0;
     }
     const Handle previous = context->bitmap;
-    auto old = bitmaps.find(previous);
-    if (old != bitmaps.end()) {
-        old.value().selectedIn = 0;
+    if (Bitmap* outgoing = findBitmap(previous)) {
+        outgoing->selectedIn = 0;
     }
-    if (it != bitmaps.end()) {
-        it.value().selectedIn = dc;
+    if (incoming != nullptr) {
+        incoming->selectedIn = dc;
     }
     context->bitmap = bitmap;
     return previous;
@@ -255,21 +487,19 @@ bool DeleteDC(Handle dc) {
     if (it == r.contexts.end()) {
         return false;
     }
-    auto bitmap = r.bitmaps.find(it.value().bitmap);
-    if (bitmap != r.bitmaps.end()) {
-        bitmap.value().selectedIn = 0;
+    if (Bitmap* bitmap = findBitmap(it.value().bitmap)) {
+        bitmap->selectedIn = 0;
     }
     r.contexts.erase(it);
     return true;
 }
 
 int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint32 destHeight, qint32 xSrc,
-                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const quint32* bits,
+                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const QList<quint32>& bits,
                   const BitmapInfoHeader& header) {
     Context* context = findContext(dc);
-    QImage* target = context == nullptr ? nullptr : drawingImage(*context);
-    if (target == nullptr || bits == nullptr || header.bitCount != 32 || header.compression != 0 ||
-        header.width <= 0 || header.height == 0 || header.height == std::numeric_limits<qint32>::min()) {
+    if (context == nullptr || header.bitCount != 32 || header.compression != 0 || header.width <= 0 ||
+        header.height == 0 || header.height == std::numeric_limits<qint32>::min()) {
         return 0;
     }
     if (destWidth <= 0 || destHeight <= 0 || srcWidth <= 0 || srcHeight <= 0) {
@@ -277,26 +507,113 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
     }
     const qint64 sourceWidth = header.width;
     const qint64 sourceHeight = header.height > 0 ? qint64(header.height) : -qint64(header.height);
-    if (xSrc < 0 || ySrc < 0 || qint64(xSrc) + srcWidth > sourceWidth ||
-        qint64(ySrc) + srcHeight > sourceHeight) {
+    if (qint64(bits.size()) < sourceWidth * sourceHeight || xSrc < 0 || ySrc < 0 ||
+        qint64(xSrc) + srcWidth > sourceWidth || qint64(ySrc) + srcHeight > sourceHeight) {
         return 0;
     }
-    const QRect area = clippedRect(xDest, yDest, destWidth, destHeight, target->rect());
-    const QRegion drawable = drawableArea(*context, area);
-    if (drawable.isEmpty()) {
+    Bitmap* bitmap = selectedBitmapOf(*context);
+    QRect bounds;
+    if (context->external != nullptr) {
+        bounds = context->external->rect();
+    } else if (bitmap != nullptr) {
+        bounds = QRect(QPoint(0, 0), bitmap->size);
+    }
+    StretchMap map;
+    map.area = clippedRect(xDest, yDest, destWidth, destHeight, bounds);
+    // The very stretch that is pending already (the same shared buffer, so the same pixels): nothing changes.
+    const StretchCall call{xDest, yDest,    destWidth, destHeight,   xSrc,
+                           ySrc,  srcWidth, srcHeight, header.width, header.height};
+    if (bitmap != nullptr && !context->clipped && bitmap->stretch && bitmap->stretch->call == call &&
+        bitmap->stretch->source.constData() == bits.constData() &&
+        bitmap->stretch->source.size() == bits.size()) {
+        return map.area.height();
+    }
+    if (map.area.isEmpty()) {
         return 0;
     }
+    const QRect& area = map.area;
     const bool bottomUp = header.height > 0;
-    // Each destination row and column takes the source row and column under its centre.
-    auto sourceRowOf = [&](int y) {
-        const qint64 k = ((2 * (qint64(y) - yDest) + 1) * srcHeight) / (2 * qint64(destHeight));
-        return bottomUp ? qint64(ySrc) + srcHeight - 1 - k : qint64(ySrc) + k;
-    };
-    std::vector<qint64> sourceColumn(size_t(area.width()));
-    for (int x = area.left(); x <= area.right(); ++x) {
-        sourceColumn[size_t(x - area.left())] =
-            qint64(xSrc) + ((2 * (qint64(x) - xDest) + 1) * srcWidth) / (2 * qint64(destWidth));
+    {
+        // Stepped rather than divided per row. For a bottom-up buffer the source rectangle is counted from
+        // the bottom row, so its top row is storage row ySrc + srcHeight - 1.
+        const qint64 denominator = 2 * qint64(destHeight);
+        const qint64 stepQuotient = (2 * qint64(srcHeight)) / denominator;
+        const qint64 stepRemainder = (2 * qint64(srcHeight)) % denominator;
+        const qint64 first = (2 * (qint64(area.top()) - yDest) + 1) * srcHeight;
+        qint64 k = first / denominator;
+        qint64 remainder = first % denominator;
+        map.rowOffset.resize(size_t(area.height()));
+        for (auto& offset : map.rowOffset) {
+            offset = (bottomUp ? qint64(ySrc) + srcHeight - 1 - k : qint64(ySrc) + k) * sourceWidth;
+            k += stepQuotient;
+            remainder += stepRemainder;
+            if (remainder >= denominator) {
+                remainder -= denominator;
+                ++k;
+            }
+        }
+        // Narrow sources (the vertical band's strip) often repeat one row all the way down; such rows share
+        // the offset of the first, so that a copy can reuse what it made of that row.
+        constexpr qint64 kNarrow = 64;
+        if (srcWidth <= kNarrow) {
+            const quint32* data = bits.constData() + xSrc;
+            for (size_t i = 1; i < map.rowOffset.size(); ++i) {
+                const qint64 previous = map.rowOffset[i - 1];
+                if (map.rowOffset[i] == previous) {
+                    continue;
+                }
+                const quint32* a = data + map.rowOffset[i];
+                const quint32* b = data + previous;
+                quint32 difference = 0;
+                for (qint64 c = 0; c < srcWidth; ++c) {
+                    difference |= a[c] ^ b[c];
+                }
+                if (difference == 0) {
+                    map.rowOffset[i] = previous;
+                }
+            }
+        }
+        if (srcWidth == destWidth) {
+            map.runs.push_back({area.left(), area.width(), qint64(xSrc) + area.left() - xDest});
+        } else {
+            const qint64 columns = 2 * qint64(destWidth);
+            const qint64 columnQuotient = (2 * qint64(srcWidth)) / columns;
+            const qint64 columnRemainder = (2 * qint64(srcWidth)) % columns;
+            const qint64 firstColumn = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
+            qint64 column = xSrc + firstColumn / columns;
+            qint64 columnLeft = firstColumn % columns;
+            StretchMap::Run run{area.left(), 0, column};
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (column != run.source + run.length) {
+                    map.runs.push_back(run);
+                    run = {x, 0, column};
+                }
+                ++run.length;
+                column += columnQuotient;
+                columnLeft += columnRemainder;
+                if (columnLeft >= columns) {
+                    columnLeft -= columns;
+                    ++column;
+                }
+            }
+            map.runs.push_back(run);
+        }
     }
+
+    // Into an off-screen bitmap without clipping: kept as a pending stretch, written out when needed.
+    if (bitmap != nullptr && !context->clipped) {
+        if (bitmap->stretch && !area.contains(bitmap->stretch->map.area)) {
+            materialize(*bitmap);
+        }
+        bitmap->stretch = PendingStretch{bits, std::move(map), call};
+        return area.height();
+    }
+
+    QImage* target = writableImage(*context);
+    if (target == nullptr) {
+        return 0;
+    }
+    const QRegion drawable = drawableArea(*context, area);
     const bool plain = isPlain32Bit(*target);
     QImage converted;
     if (!plain) {
@@ -305,14 +622,7 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
     QImage& canvas = plain ? *target : converted;
     for (const QRect& rect : drawable) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            // Storage row 0 of a bottom-up buffer is the image's bottom row.
-            const qint64 storageRow = sourceRowOf(y);
-            const quint32* source = bits + storageRow * sourceWidth;
-            auto* line = reinterpret_cast<quint32*>(canvas.scanLine(y));
-            const qint64* column = sourceColumn.data() + (rect.left() - area.left());
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                line[x] = source[*column++] | 0xFF000000u;
-            }
+            map.writeSpan(bits.constData(), y, rect.left(), rect.right(), pixelLine(canvas, y) + rect.left());
         }
     }
     if (!plain) {
@@ -328,11 +638,29 @@ Handle CreatePolygonRgn(const QPoint* points, int count, FillMode mode) {
     if (points == nullptr || count < 2) {
         return 0;
     }
-    QPolygon polygon(count);
-    std::copy(points, points + count, polygon.begin());
+    // A paint asks for the same few polygons every time; their regions are kept (shared, copy-on-write).
+    struct Remembered {
+        QList<QPoint> points;
+        FillMode mode;
+        QRegion region;
+    };
+    static std::vector<Remembered> remembered;
+    constexpr size_t kRemembered = 8;
+    const QList<QPoint> key(points, points + count);
+    QRegion region;
+    auto it = std::find_if(remembered.begin(), remembered.end(),
+                           [&](const Remembered& r) { return r.mode == mode && r.points == key; });
+    if (it != remembered.end()) {
+        region = it->region;
+    } else {
+        region = scanPolygon(points, count, mode == FillMode::Winding);
+        if (remembered.size() == kRemembered) {
+            remembered.erase(remembered.begin());
+        }
+        remembered.push_back({key, mode, region});
+    }
     const Handle h = registry().newHandle(RegionKind);
-    registry().regions.insert(
-        h, QRegion(polygon, mode == FillMode::Winding ? Qt::WindingFill : Qt::OddEvenFill));
+    registry().regions.insert(h, std::move(region));
     return h;
 }
 
@@ -390,37 +718,101 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
         registry().blitObserver(BlitCall{dst, x, y, width, height, src});
     }
     Context* target = findContext(dst);
-    Context* sourceContext = findContext(src);
-    QImage* targetImage = target == nullptr ? nullptr : drawingImage(*target);
-    QImage* sourceImage = sourceContext == nullptr ? nullptr : drawingImage(*sourceContext);
-    if (targetImage == nullptr || sourceImage == nullptr || width <= 0 || height <= 0) {
+    Context* source = findContext(src);
+    if (target == nullptr || source == nullptr || width <= 0 || height <= 0 || dst == src) {
         return false;
     }
-    QRect area = clippedRect(x, y, width, height, targetImage->rect());
-    // Only where the source has pixels: the source image moved to the destination's coordinates.
+    Bitmap* sourceBitmap = selectedBitmapOf(*source);
+    QSize sourceSize;
+    if (source->external != nullptr) {
+        sourceSize = source->external->size();
+    } else if (sourceBitmap != nullptr) {
+        sourceSize = sourceBitmap->size;
+    }
+    QImage* targetImage = writableImage(*target);
+    if (targetImage == nullptr || sourceSize.isEmpty()) {
+        return false;
+    }
+    // Only where the source has pixels: the source moved into the destination's coordinates.
     const qint64 shiftX = qint64(x) - xSrc;
     const qint64 shiftY = qint64(y) - ySrc;
-    area = area.intersected(clippedRect(shiftX, shiftY, sourceImage->width(), sourceImage->height(), area));
+    QRect area = clippedRect(x, y, width, height, targetImage->rect());
+    area = clippedRect(shiftX, shiftY, sourceSize.width(), sourceSize.height(), area);
     const QRegion drawable = drawableArea(*target, area);
     if (drawable.isEmpty()) {
         return true;
     }
-    if (isPlain32Bit(*targetImage) && isPlain32Bit(*sourceImage) && targetImage != sourceImage) {
+    const bool plainTarget = isPlain32Bit(*targetImage);
+
+    // A narrow source whose pixels were never written out is read straight through: black, and where the
+    // pending stretch lies, its source buffer. Its rows are short and many, and most repeat the one before,
+    // so this copies it in one pass. A wide one is written out once below and block-copied: its rows are long
+    // and the top and bottom sides copy the same ones.
+    constexpr int kNarrowBand = 64;
+    if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending &&
+        sourceBitmap->size.width() <= kNarrowBand) {
+        const StretchMap* map = sourceBitmap->stretch ? &sourceBitmap->stretch->map : nullptr;
+        const quint32* bits = sourceBitmap->stretch ? sourceBitmap->stretch->source.constData() : nullptr;
+        // Each span is put together in a small buffer that stays in the cache, then copied out in one go,
+        // which writes to the target as fast as a plain block copy. A row made of the same source row over
+        // the same columns as the one before reuses the buffer.
+        static thread_local std::vector<quint32> span;
+        uchar* const targetBits = targetImage->bits();
+        const qsizetype targetStride = targetImage->bytesPerLine();
+        qint64 builtOffset = -1;
+        int builtLeft = 0;
+        int builtRight = -1;
         for (const QRect& rect : drawable) {
-            const size_t bytes = size_t(rect.width()) * 4;
+            const int left = int(rect.left() - shiftX);
+            const int right = int(rect.right() - shiftX);
             for (int row = rect.top(); row <= rect.bottom(); ++row) {
-                const uchar* from =
-                    sourceImage->constScanLine(int(row - shiftY)) + (rect.left() - shiftX) * 4;
-                std::memcpy(targetImage->scanLine(row) + qsizetype(rect.left()) * 4, from, bytes);
+                const int sourceRow = int(row - shiftY);
+                const bool stretched =
+                    map != nullptr && sourceRow >= map->area.top() && sourceRow <= map->area.bottom();
+                const qint64 offset = stretched ? map->rowOffset[size_t(sourceRow - map->area.top())] : -2;
+                if (offset != builtOffset || left != builtLeft || right != builtRight) {
+                    span.resize(size_t(rect.width()));
+                    int done = left;
+                    if (stretched) {
+                        const int from = std::max(left, map->area.left());
+                        const int to = std::min(right, map->area.right());
+                        if (from <= to) {
+                            std::fill(span.data(), span.data() + (from - left), kBlack);
+                            map->writeSpan(bits, sourceRow, from, to, span.data() + (from - left));
+                            done = to + 1;
+                        }
+                    }
+                    std::fill(span.data() + (done - left), span.data() + span.size(), kBlack);
+                    builtOffset = offset;
+                    builtLeft = left;
+                    builtRight = right;
+                }
+                std::memcpy(targetBits + row * targetStride + qsizetype(rect.left()) * 4, span.data(),
+                            span.size() * 4);
             }
         }
         return true;
     }
-    const QImage source = sourceImage->copy();
+
+    QImage* sourceImage = writableImage(*source);
+    if (sourceImage == nullptr) {
+        return false;
+    }
+    if (plainTarget && isPlain32Bit(*sourceImage)) {
+        for (const QRect& rect : drawable) {
+            const size_t bytes = size_t(rect.width()) * 4;
+            for (int row = rect.top(); row <= rect.bottom(); ++row) {
+                std::memcpy(pixelLine(*targetImage, row) + rect.left(),
+                            pixelLine(*sourceImage, int(row - shiftY)) + (rect.left() - shiftX), bytes);
+            }
+        }
+        return true;
+    }
+    const QImage copy = sourceImage->copy();
     QPainter painter(targetImage);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setClipRegion(drawable);
-    painter.drawImage(QPoint(int(shiftX), int(shiftY)), source);
+    painter.drawImage(QPoint(int(shiftX), int(shiftY)), copy);
     return true;
 }
 
@@ -465,13 +857,16 @@ int liveRegions() {
 }
 
 QSize bitmapSize(Handle bitmap) {
-    auto it = registry().bitmaps.constFind(bitmap);
-    return it == registry().bitmaps.constEnd() ? QSize() : it.value().image.size();
+    const Bitmap* b = findBitmap(bitmap);
+    return b == nullptr ? QSize() : b->size;
 }
 
 QImage bitmapImage(Handle bitmap) {
-    auto it = registry().bitmaps.constFind(bitmap);
-    return it == registry().bitmaps.constEnd() ? QImage() : it.value().image.copy();
+    Bitmap* b = findBitmap(bitmap);
+    if (b == nullptr || !materialize(*b)) {
+        return QImage();
+    }
+    return b->image.copy();
 }
 
 Handle selectedBitmap(Handle dc) {

@@ -1,6 +1,7 @@
 // The drawing layer: contexts, bitmaps and regions behind 32-bit handles, over QImage, QPainter and QRegion.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -15,8 +16,9 @@ class QPaintDevice;
 
 namespace border::gdi {
 
-/// 0 is no object. A failed creation returns 0, and every call given 0 (or a handle already deleted) does
-/// nothing and reports failure. Handles are not reused while the program runs.
+/// All calls are made from one thread, the user-interface thread. 0 is no object. A failed creation returns
+/// 0, and every call given 0 (or a handle already deleted) does nothing and reports failure. A handle's value
+/// comes back only after 2^28 further creations, and never while its object lives.
 using Handle = quint32;
 
 enum class FillMode { Alternate = 1, Winding = 2 };
@@ -45,22 +47,27 @@ bool DeleteObject(Handle object);
 /// Deletes a context; its clip region goes with it, a selected bitmap stays alive.
 bool DeleteDC(Handle dc);
 
-/// Copies the source rectangle of a 32-bit bottom-up pixel buffer (ySrc counted from its bottom row), scaled
-/// nearest-neighbour, over the destination rectangle of dc, honouring dc's clip region. Nothing is drawn when
-/// a rectangle is empty or the header does not describe 32-bit uncompressed pixels. Returns the number of
-/// destination rows written.
+/// Copies the source rectangle of a 32-bit bottom-up pixel buffer (ySrc counted from its bottom row; from its
+/// top row when the header's height is negative), scaled nearest-neighbour (each destination pixel takes the
+/// source pixel under its centre), over the destination rectangle of dc, honouring dc's clip region. Nothing
+/// is drawn when a rectangle is empty, the source rectangle leaves the buffer, or the header does not
+/// describe 32-bit uncompressed pixels. The layer may keep a shared copy of bits and write the pixels when
+/// they are first needed; the result is the same as drawing at once, since the caller's later changes to its
+/// buffer detach from that copy. Returns the number of destination rows written.
 int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint32 destHeight, qint32 xSrc,
-                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const quint32* bits,
+                  qint32 ySrc, qint32 srcWidth, qint32 srcHeight, const QList<quint32>& bits,
                   const BitmapInfoHeader& header);
 
-/// A region covering the interior of the closed polygon; 0 when count < 3.
+/// A region covering the interior of the closed polygon (the pixels whose top-left corner lies inside, left
+/// edges included, right edges not); 0 when there are fewer than two points.
 Handle CreatePolygonRgn(const QPoint* points, int count, FillMode mode);
 /// The bounding box of the region's pixels; all zero for an empty region or a 0 handle.
 Rect GetRgnBox(Handle region);
 bool OffsetRgn(Handle region, qint32 dx, qint32 dy);
 /// Restricts drawing on dc to a copy of region; region 0 removes the restriction.
 bool SelectClipRgn(Handle dc, Handle region);
-/// Copies width x height pixels from (xSrc, ySrc) of src to (x, y) of dst, where dst's clip region allows.
+/// Copies width x height pixels from (xSrc, ySrc) of src to (x, y) of dst, where dst's clip region allows and
+/// src has pixels. A context cannot copy onto itself (false).
 bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle src, qint32 xSrc,
             qint32 ySrc);
 

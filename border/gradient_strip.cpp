@@ -102,6 +102,10 @@ void FillGradient(qint32 width, qint32 height, quint32 first, quint32 second, fl
     if (width < 1 || height < 1) {
         return;
     }
+    const GradientStrip::Inputs inputs{width, height, first, second, angle, middleOut};
+    if (strip.isFilled() && strip.FilledFrom == inputs) {
+        return;
+    }
     const GradientPlan plan = PlanGradient(width, height, first, second, angle, middleOut);
     const qint32 count = checked::mul(width, height, "the strip's pixel count");
     const std::vector<quint32> ramp = ColourRamp(plan.rampLength, plan.first, plan.second);
@@ -109,7 +113,9 @@ void FillGradient(qint32 width, qint32 height, quint32 first, quint32 second, fl
     const qint64 last = qint64(out.size()) - 1;
     auto entry = [&](qint64 sum) { return out[size_t(std::clamp<qint64>(sum / 1000, 0, last))]; };
 
-    std::vector<quint32> pixels(static_cast<size_t>(count));
+    // The strip's own buffer is reused when it has the size already: every entry is overwritten below.
+    QList<quint32> pixels = std::move(strip.Pixels);
+    pixels.resize(count);
     const qint64 sx = plan.stepX;
     const qint64 sy = plan.stepY;
     const bool fromTop = plan.quadrant % 2 == 1;
@@ -132,6 +138,7 @@ void FillGradient(qint32 width, qint32 height, quint32 first, quint32 second, fl
     }
 
     strip.Pixels = std::move(pixels);
+    strip.FilledFrom = inputs;
     strip.Header = BitmapInfoHeader{};
     strip.Header.size = 40;
     strip.Header.width = width;

@@ -1,6 +1,7 @@
 // A gradient strip (header and bottom-up 32-bit pixels) and FillGradient, the arithmetic that fills one.
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 #include <vector>
 
@@ -11,10 +12,22 @@ namespace border {
 /// Pixels[y * width + x] is column x of storage row y; storage row 0 is the bottom row. A pixel holds red in
 /// bits 16-23, green 8-15, blue 0-7 and 0 in 24-31. Pixels is empty until the strip is first filled.
 struct GradientStrip {
-    BitmapInfoHeader Header;
-    std::vector<quint32> Pixels;
+    /// What a strip was filled from; a fill with the same inputs leaves the pixels as they are.
+    struct Inputs {
+        qint32 width = 0;
+        qint32 height = 0;
+        quint32 first = 0;
+        quint32 second = 0;
+        float angle = 0;
+        bool middleOut = false;
+        bool operator==(const Inputs&) const = default;
+    };
 
-    bool isFilled() const { return !Pixels.empty(); }
+    BitmapInfoHeader Header;
+    QList<quint32> Pixels;
+    Inputs FilledFrom;
+
+    bool isFilled() const { return !Pixels.isEmpty(); }
 };
 
 /// Red, green, blue of an RGB colour value (red in bits 0-7, green 8-15, blue 16-23).

@@ -2,6 +2,8 @@
 #include "border/morph_border.h"
 
 #include <QResizeEvent>
+#include <algorithm>
+#include <array>
 
 #include "border/border_error.h"
 #include "border/border_host.h"
@@ -301,7 +303,7 @@ void MorphBorder::StretchHorizontalStrip(const GradientStrip& strip) {
         return;
     }
     gdi::StretchDIBits(m.HorizontalDC, 0, 0, m.TargetWidth, m.BorderWidth, 0, 1, m.TargetWidth, sourceRows,
-                       strip.Pixels.data(), strip.Header);
+                       strip.Pixels, strip.Header);
 }
 
 void MorphBorder::StretchVerticalStrip(const GradientStrip& strip) {
@@ -310,7 +312,7 @@ void MorphBorder::StretchVerticalStrip(const GradientStrip& strip) {
         return;
     }
     gdi::StretchDIBits(m.VerticalDC, 0, 0, m.BorderWidth, m.TargetHeight, 1, 0, sourceColumns, m.TargetHeight,
-                       strip.Pixels.data(), strip.Header);
+                       strip.Pixels, strip.Header);
 }
 
 // ---- Side regions and compositing -------------------------------------------------------------------------

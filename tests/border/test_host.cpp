@@ -1,0 +1,38 @@
+// A small host for the border control: surfaces with a persistent image and a container of named controls.
+#include "test_host.h"
+
+#include <QPainter>
+#include <QResizeEvent>
+
+namespace testhost {
+
+SurfaceWidget::SurfaceWidget(QSize size, QRgb background, QWidget* parent)
+    : QWidget(parent), m_surface(size, background) {
+    resize(size);
+}
+
+void SurfaceWidget::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(m_surface.background()));
+    if (m_surface.autoRedraw()) {
+        painter.drawImage(0, 0, m_surface.image());
+    }
+}
+
+void SurfaceWidget::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    m_surface.resize(event->size());
+}
+
+ReportedSizeSurface::ReportedSizeSurface(double scaleWidth, double scaleHeight, QSize realSize)
+    : m_image(realSize), m_scaleWidth(scaleWidth), m_scaleHeight(scaleHeight) {}
+
+BlitRecorder::BlitRecorder() {
+    border::gdi::setBlitObserver([this](const border::gdi::BlitCall& call) { calls.push_back(call); });
+}
+
+BlitRecorder::~BlitRecorder() {
+    border::gdi::setBlitObserver({});
+}
+
+}  // namespace testhost

@@ -1,0 +1,93 @@
+// A small host for the border control: surfaces with a persistent image and a container of named controls.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <vector>
+
+#include "border/border_host.h"
+#include "border/gdi.h"
+#include "border/image_surface.h"
+
+namespace testhost {
+
+/// A widget that shows its persistent image whenever it paints with AutoRedraw on, as a window or a picture
+/// box does; its surface follows the widget's size.
+class SurfaceWidget : public QWidget {
+  public:
+    explicit SurfaceWidget(QSize size, QRgb background = qRgb(255, 255, 255), QWidget* parent = nullptr);
+    border::ImageSurface& surface() { return m_surface; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    border::ImageSurface m_surface;
+};
+
+/// A surface that reports a size of its choosing while drawing onto a small real image: for sizes no image
+/// can have.
+class ReportedSizeSurface final : public border::DrawingSurface {
+  public:
+    ReportedSizeSurface(double scaleWidth, double scaleHeight, QSize realSize);
+    const QImage& image() const { return m_image.image(); }
+    void setAutoRedraw(bool on) override { m_image.setAutoRedraw(on); }
+    bool autoRedraw() const override { return m_image.autoRedraw(); }
+    void setScaleMode(int mode) override { m_image.setScaleMode(mode); }
+    int scaleMode() const override { return m_image.scaleMode(); }
+    double scaleWidth() const override { return m_scaleWidth; }
+    double scaleHeight() const override { return m_scaleHeight; }
+    quint32 hdc() override { return m_image.hdc(); }
+
+  private:
+    border::ImageSurface m_image;
+    double m_scaleWidth;
+    double m_scaleHeight;
+};
+
+/// The window holding the control: a surface of its own (or none) and named controls in order, each a
+/// surface or, with nullptr, a control that is none (a label).
+class Container final : public border::BorderContainer {
+  public:
+    explicit Container(border::DrawingSurface* own = nullptr) : m_own(own) {}
+    void add(const QString& name, border::DrawingSurface* surface) { m_controls.push_back({name, surface}); }
+
+    border::DrawingSurface* surface() override { return m_own; }
+    int controlCount() const override { return int(m_controls.size()); }
+    QString controlName(int index) const override { return m_controls[size_t(index)].name; }
+    border::DrawingSurface* controlSurface(int index) override { return m_controls[size_t(index)].surface; }
+
+  private:
+    struct Control {
+        QString name;
+        border::DrawingSurface* surface;
+    };
+    border::DrawingSurface* m_own;
+    std::vector<Control> m_controls;
+};
+
+/// Records every block copy of the drawing layer while it lives.
+class BlitRecorder {
+  public:
+    BlitRecorder();
+    ~BlitRecorder();
+    BlitRecorder(const BlitRecorder&) = delete;
+    BlitRecorder& operator=(const BlitRecorder&) = delete;
+    std::vector<border::gdi::BlitCall> calls;
+};
+
+/// The live objects of the drawing layer, to compare before and after.
+struct LiveObjects {
+    int contexts = border::gdi::liveContexts();
+    int bitmaps = border::gdi::liveBitmaps();
+    int regions = border::gdi::liveRegions();
+};
+
+/// The image's pixels as 0xRRGGBB.
+inline quint32 rgbAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0x00FFFFFFu;
+}
+
+}  // namespace testhost
