@@ -292,11 +292,13 @@ void TestPictures::transparency_data() {
     QTest::newRow("yellow: the disc") << yellow << QPoint(12, 12) << false;
     QTest::newRow("yellow: its outline") << yellow << QPoint(23, 2) << false;
     QTest::newRow("red: background") << red << QPoint(2, 45) << true;
-    QTest::newRow("red: between two legs") << red << QPoint(38, 40) << true;
+    QTest::newRow("red: between two legs") << red << QPoint(24, 33) << true;
     QTest::newRow("red: the abdomen") << red << QPoint(29, 18) << false;
     QTest::newRow("red: the body") << red << QPoint(22, 25) << false;
-    QTest::newRow("icon: the missing quarter") << icon << QPoint(44, 44) << true;
+    QTest::newRow("icon: the missing quarter") << icon << QPoint(30, 36) << true;
+    QTest::newRow("icon: the cut-out spider") << icon << QPoint(14, 16) << true;
     QTest::newRow("icon: the disc") << icon << QPoint(10, 10) << false;
+    QTest::newRow("icon: the red spider's body") << icon << QPoint(30, 30) << false;
 }
 
 void TestPictures::transparency() {

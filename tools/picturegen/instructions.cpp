@@ -48,15 +48,15 @@ class Sketch {
         }
     }
 
-    // A line by Bresenham's rule, `pen` pixels square.
-    void line(int x0, int y0, int x1, int y1, QRgb colour, int pen = 1) {
+    // A line one pixel thin by Bresenham's rule.
+    void line(int x0, int y0, int x1, int y1, QRgb colour) {
         const int dx = std::abs(x1 - x0);
         const int dy = -std::abs(y1 - y0);
         const int stepX = x0 < x1 ? 1 : -1;
         const int stepY = y0 < y1 ? 1 : -1;
         int error = dx + dy;
         for (;;) {
-            rect(x0, y0, pen, pen, colour);
+            dot(x0, y0, colour);
             if (x0 == x1 && y0 == y1) {
                 return;
             }
@@ -140,9 +140,9 @@ constexpr std::array<CartoonLeg, 4> kCartoonLegs{{
     {{3, 4}, {6, 2}, {7, 7}},
 }};
 
-// A cartoon spider: a shaded round body, eight bent legs, two eyes and a smile. (x, y) is its centre; a body
-// of radius 6 has thin legs, a larger one legs two pixels thick. `second` shades the body's right half from
-// another ramp, a spider caught changing colour.
+// A cartoon spider: a shaded round body, eight bent legs, two eyes and a smile. (x, y) is its centre; the
+// legs grow with the radius, and a body larger than 6 pixels gets eyes and smile twice as large. `second`
+// shades the body's right half from another ramp, a spider caught changing colour.
 void drawCartoonSpider(Sketch& sketch, int x, int y, int radius, const Ramp& ramp, const Ramp& second) {
     const int scale = radius > 6 ? 2 : 1;
     for (int side : {-1, 1}) {
@@ -189,10 +189,22 @@ void drawFrame(Sketch& sketch, int x, int y, int width, int height) {
 }
 
 // The mouse pointer, as it clicks a cell.
+// clang-format off
 constexpr std::array<const char*, 12> kPointer{
-    "K.......", "KK......", "KWK.....", "KWWK....", "KWWWK...", "KWWWWK..",
-    "KWWWWWK.", "KWWWKKKK", "KWKWK...", "KK.KWK..", "K...KWK.", ".....K..",
+    "K.......",
+    "KK......",
+    "KWK.....",
+    "KWWK....",
+    "KWWWK...",
+    "KWWWWK..",
+    "KWWWWWK.",
+    "KWWWKKKK",
+    "KWKWK...",
+    "KK.KWK..",
+    "K...KWK.",
+    ".....K..",
 };
+// clang-format on
 
 void drawPointer(Sketch& sketch, int x, int y) {
     for (std::size_t row = 0; row < kPointer.size(); ++row) {
