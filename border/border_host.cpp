@@ -1,0 +1,9 @@
+// Out-of-line destructors of the host contract, so that its vtables live in one place.
+#include "border/border_host.h"
+
+namespace border {
+
+DrawingSurface::~DrawingSurface() = default;
+BorderContainer::~BorderContainer() = default;
+
+}  // namespace border

@@ -1,0 +1,54 @@
+// What the border control needs from whoever hosts it: a container of named controls and drawing surfaces.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace border {
+
+/// A surface the control can paint on: a window or a picture-box-like control with a persistent image.
+class DrawingSurface {
+  public:
+    virtual ~DrawingSurface();
+
+    /// On: the surface keeps a persistent image and shows it whenever it is painted on screen.
+    virtual void setAutoRedraw(bool on) = 0;
+    virtual bool autoRedraw() const = 0;
+    /// The unit of scaleWidth and scaleHeight: 1 twips, 2 points, 3 pixels, 4 characters, 5 inches,
+    /// 6 millimetres, 7 centimetres.
+    virtual void setScaleMode(int mode) = 0;
+    virtual int scaleMode() const = 0;
+    /// The inner size in scaleMode units.
+    virtual double scaleWidth() const = 0;
+    virtual double scaleHeight() const = 0;
+    /// The drawing-layer context (border::gdi) onto the persistent image; 0 when there is none. The surface
+    /// owns it: callers never release it.
+    virtual quint32 hdc() = 0;
+
+  protected:
+    DrawingSurface() = default;
+    DrawingSurface(const DrawingSurface&) = default;
+    DrawingSurface& operator=(const DrawingSurface&) = default;
+};
+
+/// The window that holds the control: possibly a surface itself, and its controls in stored order.
+class BorderContainer {
+  public:
+    virtual ~BorderContainer();
+
+    /// The container's own surface; nullptr when the container is not one.
+    virtual DrawingSurface* surface() = 0;
+    /// Number of controls; 0 <= index < controlCount() below.
+    virtual int controlCount() const = 0;
+    /// The Name of control index (the elements of a control array share one).
+    virtual QString controlName(int index) const = 0;
+    /// The surface of control index; nullptr when the control is not a surface (a label, an image).
+    virtual DrawingSurface* controlSurface(int index) = 0;
+
+  protected:
+    BorderContainer() = default;
+    BorderContainer(const BorderContainer&) = default;
+    BorderContainer& operator=(const BorderContainer&) = default;
+};
+
+}  // namespace border

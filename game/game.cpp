@@ -1,0 +1,191 @@
+// The rules of the game: moves, conversions, the end-of-game count, start-up and new game.
+#include "game/game.h"
+
+#include <string>
+#include <utility>
+
+namespace game {
+
+namespace {
+
+bool inGrid(CellIndex i) noexcept {
+    return i >= 0 && i < kCellCount;
+}
+
+CellContent contentOf(Side side) noexcept {
+    return side == Side::Yellow ? CellContent::Yellow : CellContent::Red;
+}
+
+}  // namespace
+
+Game::Game() : yellowScore_("0"), redScore_("0") {
+    cells_.fill(CellContent::Empty);
+}
+
+std::optional<Game> Game::fromBoard(const std::array<CellContent, kCellCount>& cells) {
+    Game game;
+    std::int16_t filled = 0;
+    for (CellIndex i = 0; i < kCellCount; ++i) {
+        if (cells[i] == CellContent::Empty) {
+            continue;
+        }
+        if (!isPlayable(i)) {
+            return std::nullopt;
+        }
+        ++filled;
+    }
+    game.cells_ = cells;
+    game.moveCounter_ = filled;
+    game.turnFlag_ = filled % 2 == 0;
+    game.indicator_ = game.sideToMove();
+    return game;
+}
+
+bool Game::isEmpty(CellIndex i) const noexcept {
+    return !inGrid(i) || cells_[i] == CellContent::Empty;
+}
+
+bool Game::isYellow(CellIndex i) const noexcept {
+    return inGrid(i) && cells_[i] == CellContent::Yellow;
+}
+
+bool Game::isRed(CellIndex i) const noexcept {
+    return inGrid(i) && cells_[i] == CellContent::Red;
+}
+
+CellContent Game::content(CellIndex i) const noexcept {
+    return inGrid(i) ? cells_[i] : CellContent::Empty;
+}
+
+std::optional<Side> Game::cursorSide(CellIndex i) const noexcept {
+    return inGrid(i) ? cursors_[i] : std::nullopt;
+}
+
+Changes Game::startUp(const std::function<void()>& displayBorder) {
+    if (displayBorder) {
+        displayBorder();
+    }
+    Changes changes;
+    turnFlag_ = true;
+    cells_.fill(CellContent::Empty);
+    changes.allCells = true;
+    changes.resizeCells = true;
+    showIndicator(Side::Yellow, changes);
+    moveCounter_ = 0;
+    return changes;
+}
+
+Changes Game::newGame() noexcept {
+    Changes changes;
+    cells_.fill(CellContent::Empty);
+    changes.allCells = true;
+    setScores(0, 0, changes);
+    moveCounter_ = 0;
+    turnFlag_ = true;
+    showIndicator(Side::Yellow, changes);
+    return changes;
+}
+
+Changes Game::clickCell(CellIndex i) noexcept {
+    Changes changes;
+    if (!isPlayable(i) || !isEmpty(i)) {
+        return changes;
+    }
+    // Each move fills an empty playable cell, so the counter never passes kPlayableCount.
+    ++moveCounter_;
+    if (turnFlag_) {
+        put(i, Side::Yellow);
+        turnFlag_ = false;
+        showIndicator(Side::Red, changes);
+        setCursor(i, Side::Red, changes);
+    } else {
+        showIndicator(Side::Yellow, changes);
+        put(i, Side::Red);
+        turnFlag_ = true;
+        setCursor(i, Side::Yellow, changes);
+    }
+    changes.addCell(i);
+    convertNeighbours(i, changes);
+    if (moveCounter_ == kPlayableCount) {
+        evaluate(changes);
+    }
+    return changes;
+}
+
+Changes Game::moveOverCell(CellIndex i) noexcept {
+    Changes changes;
+    if (isPlayable(i)) {
+        setCursor(i, indicator_, changes);
+    }
+    return changes;
+}
+
+void Game::put(CellIndex i, Side side) noexcept {
+    cells_[i] = contentOf(side);
+}
+
+void Game::showIndicator(Side side, Changes& changes) noexcept {
+    if (indicator_ != side) {
+        indicator_ = side;
+        changes.indicatorChanged = true;
+    }
+}
+
+void Game::setCursor(CellIndex i, std::optional<Side> side, Changes& changes) noexcept {
+    if (cursors_[i] != side) {
+        cursors_[i] = side;
+        changes.cursorCell = i;
+    }
+}
+
+void Game::setScores(int red, int yellow, Changes& changes) noexcept {
+    // Scores of 0..100 fit the string's own small buffer, so writing a caption never allocates.
+    std::string redText = std::to_string(red);
+    std::string yellowText = std::to_string(yellow);
+    if (redText != redScore_ || yellowText != yellowScore_) {
+        changes.scoresChanged = true;
+    }
+    redScore_ = std::move(redText);
+    yellowScore_ = std::move(yellowText);
+}
+
+void Game::convertNeighbours(CellIndex i, Changes& changes) noexcept {
+    // The turn flag already names the next mover, so a true flag means Red has just moved. Both passes run
+    // and each asks its own question of every neighbour; at most one of them can change anything. The ring
+    // of hidden cells keeps every i + offset of a playable i inside the grid, so the lookup needs no test.
+    for (const int offset : kNeighbourOffsets) {
+        const auto j = static_cast<CellIndex>(i + offset);
+        if (cells_[j] == CellContent::Yellow && turnFlag_) {
+            put(j, Side::Red);
+            changes.addCell(j);
+        }
+    }
+    for (const int offset : kNeighbourOffsets) {
+        const auto j = static_cast<CellIndex>(i + offset);
+        if (cells_[j] == CellContent::Red && !turnFlag_) {
+            put(j, Side::Yellow);
+            changes.addCell(j);
+        }
+    }
+}
+
+void Game::evaluate(Changes& changes) noexcept {
+    int yellow = 0;
+    for (const CellContent cell : cells_) {
+        if (cell == CellContent::Yellow) {
+            ++yellow;
+        }
+    }
+    // The board is full, so every playable cell that is not Yellow is Red.
+    const int red = kPlayableCount - yellow;
+    setScores(red, yellow, changes);
+    if (red > yellow) {
+        changes.outcome = Outcome::RedWins;
+    } else if (yellow > red) {
+        changes.outcome = Outcome::YellowWins;
+    } else {
+        changes.outcome = Outcome::Draw;
+    }
+}
+
+}  // namespace game

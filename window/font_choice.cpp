@@ -1,0 +1,83 @@
+// The one place where the typefaces a window description names become installed font families.
+#include "window/font_choice.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QStringList>
+#include <array>
+
+#include "window/twips.h"
+
+namespace window {
+namespace {
+
+struct LookAlike {
+    QStringView typeface;
+    QStringView fontFile;  ///< a file to register when neither the typeface nor its stand-ins are installed
+    std::array<QStringView, 2> standIns;
+};
+
+// Debian's fonts-wine puts Tahoma where fontconfig does not look, so it is registered with Qt directly.
+constexpr std::array<LookAlike, 4> kLookAlikes{{
+    {u"Tahoma", u"/usr/share/wine/fonts/tahoma.ttf", {u"Liberation Sans", u"DejaVu Sans"}},
+    {u"Arial Narrow", {}, {u"Liberation Sans Narrow", u"Liberation Sans"}},
+    {u"Times New Roman", {}, {u"Liberation Serif", u"DejaVu Serif"}},
+    {u"Comic Sans MS", {}, {u"Comic Neue", u"Liberation Sans"}},
+}};
+
+QString registeredFamily(QStringView fontFile) {
+    if (fontFile.isEmpty() || !QFile::exists(fontFile.toString())) {
+        return {};
+    }
+    const int id = QFontDatabase::addApplicationFont(fontFile.toString());
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return families.isEmpty() ? QString() : families.first();
+}
+
+QString chooseFamily(const LookAlike& lookAlike) {
+    const QString typeface = lookAlike.typeface.toString();
+    if (QFontDatabase::hasFamily(typeface)) {
+        return typeface;
+    }
+    const QString registered = registeredFamily(lookAlike.fontFile);
+    if (!registered.isEmpty()) {
+        return registered;
+    }
+    for (QStringView standIn : lookAlike.standIns) {
+        if (QFontDatabase::hasFamily(standIn.toString())) {
+            return standIn.toString();
+        }
+    }
+    return typeface;
+}
+
+}  // namespace
+
+QString FontChoice::family(QStringView typeface) {
+    // Chosen once per run: the font database does not change while the game runs.
+    static const std::array<QString, kLookAlikes.size()> chosen = [] {
+        std::array<QString, kLookAlikes.size()> families;
+        for (std::size_t i = 0; i < kLookAlikes.size(); ++i) {
+            families[i] = chooseFamily(kLookAlikes[i]);
+        }
+        return families;
+    }();
+    for (std::size_t i = 0; i < kLookAlikes.size(); ++i) {
+        if (typeface.compare(kLookAlikes[i].typeface, Qt::CaseInsensitive) == 0) {
+            return chosen[i];
+        }
+    }
+    return typeface.toString();
+}
+
+QFont FontChoice::font(const FontDescription& description) {
+    QFont font(family(description.typeface));
+    font.setPixelSize(pointsToPixels(description.points));
+    font.setWeight(static_cast<QFont::Weight>(description.weight));
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+}  // namespace window

@@ -1,0 +1,25 @@
+// The one place where the typefaces a window description names become installed font families.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+#include "window/control_description.h"
+
+namespace window {
+
+/// Maps "Tahoma", "Arial Narrow", "Times New Roman" and "Comic Sans MS" to themselves where installed,
+/// otherwise to the closest installed look-alike (Liberation Sans Narrow, Liberation Serif, Comic Neue,
+/// and the Tahoma file that Debian's fonts-wine ships without indexing it for fontconfig).
+class FontChoice {
+  public:
+    /// The family that shows a typeface; any other name is returned unchanged for Qt to match.
+    static QString family(QStringView typeface);
+
+    /// The font for a description: its family, its weight, and its size in whole pixels at 96 logical
+    /// dots per inch, so that text keeps its size relative to the layout, which is in twips.
+    static QFont font(const FontDescription& description);
+};
+
+}  // namespace window

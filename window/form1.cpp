@@ -1,0 +1,188 @@
+// The game window: built from its description, hosting the border control, wired to the rules.
+#include "window/form1.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "border/morph_border.h"
+#include "window/form1_description.h"
+#include "window/form_builder.h"
+#include "window/image_control.h"
+#include "window/ole_color.h"
+#include "window/twips.h"
+
+namespace window {
+namespace {
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString contentName(game::CellContent content) {
+    switch (content) {
+        case game::CellContent::Yellow:
+            return QStringLiteral("yellow spider");
+        case game::CellContent::Red:
+            return QStringLiteral("red spider");
+        case game::CellContent::Empty:
+            break;
+    }
+    return QStringLiteral("empty");
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_surface(this, colorFromOle(form1Description().backColor, palette())) {
+    const FormDescription& description = form1Description();
+    setObjectName(description.name.toString());
+    setWindowTitle(description.caption.toString());
+    setWindowIcon(QIcon(description.icon.toString()));
+    setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    // The surface paints every pixel of the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (description.centreOnScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            setGeometry(
+                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        }
+    }
+
+    m_controls = FormBuilder::build(description, this, this);
+
+    const std::vector<ImageControl*> cells = m_controls.array<ImageControl>(u"Image2");
+    for (std::size_t i = 0; i < m_cells.size() && i < cells.size(); ++i) {
+        m_cells[i] = cells[i];
+    }
+    m_yellow = m_controls.get<ImageControl>(u"Image1", 0);
+    m_red = m_controls.get<ImageControl>(u"Image3");
+    m_indicator = m_controls.get<ImageControl>(u"Image4");
+    m_yellowScore = m_controls.get<QLabel>(u"Label2");
+    m_redScore = m_controls.get<QLabel>(u"Label1");
+    m_start = m_controls.get<QPushButton>(u"Command1");
+    m_border = m_controls.get<MorphBorder>(u"MorphBorder1");
+
+    for (int i = 0; i < game::kCellCount; ++i) {
+        cell(i)->setAccessibleName(cellDescription(i, game::CellContent::Empty));
+    }
+    for (ImageControl* c : m_cells) {
+        connect(c, &ImageControl::clicked, this, &Form1::onCellClicked);
+        connect(c, &ImageControl::mouseMoved, this, &Form1::onCellMoved);
+    }
+    connect(m_start, &QPushButton::clicked, this, &Form1::onStartClicked);
+
+    // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
+    apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    m_start->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QString Form1::controlName(int index) const {
+    return m_controls.at(index).name;
+}
+
+border::DrawingSurface* Form1::controlSurface(int index) {
+    return m_controls.at(index).surface;
+}
+
+QString Form1::cellDescription(int index, game::CellContent content) {
+    const auto i = static_cast<game::CellIndex>(index);
+    return QStringLiteral("row %1, column %2: %3")
+        .arg(game::rowOf(i))
+        .arg(game::columnOf(i))
+        .arg(contentName(content));
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    m_surface.paint(painter, event->rect());
+}
+
+void Form1::onCellClicked(int index) {
+    apply(m_game.clickCell(static_cast<game::CellIndex>(index)));
+}
+
+void Form1::onCellMoved(int index) {
+    apply(m_game.moveOverCell(static_cast<game::CellIndex>(index)));
+}
+
+void Form1::onStartClicked() {
+    apply(m_game.newGame());
+}
+
+const PictureRef& Form1::pictureOf(game::Side side) const {
+    return side == game::Side::Yellow ? m_yellow->picture() : m_red->picture();
+}
+
+void Form1::showCell(int index) {
+    const auto i = static_cast<game::CellIndex>(index);
+    ImageControl* c = cell(index);
+    static const PictureRef kEmpty;
+    const game::CellContent content = m_game.content(i);
+    const PictureRef& picture = content == game::CellContent::Yellow ? pictureOf(game::Side::Yellow)
+                                : content == game::CellContent::Red  ? pictureOf(game::Side::Red)
+                                                                     : kEmpty;
+    if (c->picture() != picture) {
+        c->setPicture(picture);
+        c->setAccessibleName(cellDescription(index, content));
+    }
+}
+
+void Form1::apply(const game::Changes& changes) {
+    if (changes.resizeCells) {
+        for (ImageControl* c : m_cells) {
+            c->resize(m_yellow->size());
+        }
+    }
+    if (changes.allCells) {
+        for (int i = 0; i < game::kCellCount; ++i) {
+            showCell(i);
+        }
+    } else {
+        for (game::CellIndex i : changes.cells()) {
+            showCell(i);
+        }
+    }
+    if (changes.indicatorChanged) {
+        if (const std::optional<game::Side> side = m_game.indicator()) {
+            m_indicator->setPicture(pictureOf(*side));
+            m_indicator->setAccessibleName(
+                QStringLiteral("next to move: %1")
+                    .arg(contentName(*side == game::Side::Yellow ? game::CellContent::Yellow
+                                                                 : game::CellContent::Red)));
+        }
+    }
+    if (changes.cursorCell) {
+        const game::CellIndex i = *changes.cursorCell;
+        if (const std::optional<game::Side> side = m_game.cursorSide(i)) {
+            cell(i)->setMouseIcon(pictureOf(*side));
+        }
+    }
+    if (changes.scoresChanged) {
+        m_yellowScore->setText(QString::fromStdString(m_game.yellowScore()));
+        m_redScore->setText(QString::fromStdString(m_game.redScore()));
+        m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
+        m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+    }
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
+}
+
+void Form1::showResult(game::Outcome outcome) {
+    QMessageBox box(QMessageBox::NoIcon, fromUtf8(game::outcomeTitle(outcome)),
+                    fromUtf8(game::outcomePrompt(outcome)), QMessageBox::Ok, this);
+    box.exec();
+}
+
+}  // namespace window

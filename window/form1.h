@@ -1,0 +1,77 @@
+// The game window: built from its description, hosting the border control, wired to the rules.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "border/border_host.h"
+#include "game/game.h"
+#include "window/built_controls.h"
+#include "window/persistent_surface.h"
+#include "window/picture.h"
+
+class MorphBorder;
+class QLabel;
+class QPushButton;
+
+namespace window {
+
+class ImageControl;
+
+/// The one window of the game. Constructing it builds every control of its description (MorphBorder1
+/// reading its stored settings paints the gradient frame the first time) and then runs the game's
+/// start-up, which paints the frame again and prepares the board. The window is a drawing surface and
+/// the container the border control sees; its controls are listed by name in stored order.
+///
+/// The cells and Image4 show the very picture objects that Image1(0) and Image3 loaded. A move repaints
+/// only the cells it changed and Image4. The click that ends a game shows the result in a modal box.
+class Form1 : public QWidget, public border::BorderContainer {
+    Q_OBJECT
+
+  public:
+    /// Throws border::BorderError when the border control fails to paint (it does not with the stored
+    /// settings); nothing of the game has run then.
+    explicit Form1(QWidget* parent = nullptr);
+    ~Form1() override;
+
+    border::DrawingSurface* surface() override { return &m_surface; }
+    int controlCount() const override { return m_controls.count(); }
+    QString controlName(int index) const override;
+    border::DrawingSurface* controlSurface(int index) override;
+
+    const BuiltControls& controls() const { return m_controls; }
+    /// Cell i of the board, 0 <= i < 144.
+    ImageControl* cell(int i) const { return m_cells[static_cast<std::size_t>(i)]; }
+    const game::Game& game() const { return m_game; }
+    const PersistentSurface& formSurface() const { return m_surface; }
+
+    /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5: red spider").
+    static QString cellDescription(int index, game::CellContent content);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void onCellClicked(int index);
+    void onCellMoved(int index);
+    void onStartClicked();
+
+    void apply(const game::Changes& changes);
+    void showCell(int index);
+    const PictureRef& pictureOf(game::Side side) const;
+    void showResult(game::Outcome outcome);
+
+    PersistentSurface m_surface;
+    BuiltControls m_controls;
+    game::Game m_game;
+    std::array<ImageControl*, 144> m_cells{};
+    ImageControl* m_yellow = nullptr;     // Image1(0): owns the yellow spider picture
+    ImageControl* m_red = nullptr;        // Image3: owns the red spider picture
+    ImageControl* m_indicator = nullptr;  // Image4
+    QLabel* m_yellowScore = nullptr;      // Label2
+    QLabel* m_redScore = nullptr;         // Label1
+    QPushButton* m_start = nullptr;       // Command1
+    MorphBorder* m_border = nullptr;      // MorphBorder1
+};
+
+}  // namespace window

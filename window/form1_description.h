@@ -1,0 +1,12 @@
+// The game window's description: Form1 with its controls in stored order, positions in twips.
+#pragma once
+
+#include "window/form_description.h"
+
+namespace window {
+
+/// Form1 as stored: every control with its container, geometry, tab index, texts, fonts and colours,
+/// the 144 board cells of Image2 and the stored settings of MorphBorder1.
+const FormDescription& form1Description();
+
+}  // namespace window

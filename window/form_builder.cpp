@@ -1,0 +1,194 @@
+// Turns a window description into widgets: one kind of widget per control kind, nothing of any one window.
+#include "window/form_builder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <utility>
+
+#include "border/morph_border.h"
+#include "border/property_bag.h"
+#include "window/font_choice.h"
+#include "window/frame_control.h"
+#include "window/image_control.h"
+#include "window/ole_color.h"
+#include "window/picture_box.h"
+#include "window/twips.h"
+
+namespace window {
+namespace {
+
+constexpr quint32 kButtonFace = 0x8000000Fu;
+constexpr quint32 kButtonText = 0x80000012u;
+
+struct Context {
+    QWidget* parent;
+    border::BorderContainer* container;
+    QPalette palette;  ///< the toolkit's palette, against which system colours are resolved
+};
+
+QColor colour(std::optional<quint32> ole, quint32 fallback, const Context& context) {
+    return colorFromOle(ole.value_or(fallback), context.palette);
+}
+
+QString accessibleNameOf(const ControlDescription& d) {
+    if (!d.accessibleName.isEmpty()) {
+        return d.accessibleName.toString();
+    }
+    QString text = d.text.toString();
+    text.remove(QLatin1Char('&'));
+    text = text.simplified();
+    return text.isEmpty() ? d.name.toString() : text;
+}
+
+void setColours(QWidget* widget, QPalette::ColorRole background, QColor back, QPalette::ColorRole text,
+                QColor fore) {
+    QPalette palette = widget->palette();
+    palette.setColor(background, back);
+    palette.setColor(text, fore);
+    widget->setPalette(palette);
+}
+
+QWidget* makeFrame(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
+    auto* frame = new FrameControl(c.parent);
+    frame->setTitle(d.text.toString());
+    frame->setAppearance(d.appearance);
+    setColours(frame, QPalette::Window, colour(d.backColor, kButtonFace, c), QPalette::WindowText,
+               colour(d.foreColor, kButtonText, c));
+    return frame;
+}
+
+QWidget* makeLabel(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
+    auto* label = new QLabel(c.parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(d.text.toString());
+    label->setWordWrap(d.wordWrap);
+    label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+    setColours(label, QPalette::Window, colour(d.backColor, kButtonFace, c), QPalette::WindowText,
+               colour(d.foreColor, kButtonText, c));
+    // A transparent label leaves its container's pixels behind its text.
+    label->setAutoFillBackground(!d.transparent);
+    return label;
+}
+
+QWidget* makeImage(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
+    auto* image = new ImageControl(d.index, c.parent);
+    image->setBorderStyle(d.borderStyle);
+    image->setCustomPointer(d.customPointer);
+    if (!d.picture.isEmpty()) {
+        image->setPicture(Picture::load(d.picture.toString()));
+    }
+    return image;
+}
+
+QWidget* makePushButton(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
+    auto* button = new QPushButton(d.text.toString(), c.parent);
+    button->setAutoDefault(false);
+    if (d.backColor || d.foreColor) {
+        setColours(button, QPalette::Button, colour(d.backColor, kButtonFace, c), QPalette::ButtonText,
+                   colour(d.foreColor, kButtonText, c));
+    }
+    return button;
+}
+
+QWidget* makePictureBox(const ControlDescription& d, const Context& c, border::DrawingSurface** surface) {
+    auto* box = new PictureBox(c.parent);
+    box->surface().setBackground(colour(d.backColor, kButtonFace, c));
+    if (!d.picture.isEmpty()) {
+        box->surface().setPicture(Picture::load(d.picture.toString()));
+    }
+    *surface = &box->surface();
+    return box;
+}
+
+QWidget* makeBorderControl(const ControlDescription&, const Context& c, border::DrawingSurface**) {
+    auto* control = new MorphBorder(c.parent);
+    control->setContainer(c.container);
+    control->setFocusPolicy(Qt::NoFocus);
+    return control;
+}
+
+// The settings are read once the control stands in its place, as a host restores a stored control.
+void readStoredSettings(const ControlDescription& d, QWidget* widget) {
+    auto* control = qobject_cast<MorphBorder*>(widget);
+    if (control == nullptr) {
+        return;
+    }
+    border::PropertyBag bag;
+    for (const StoredProperty& p : d.storedProperties) {
+        bag.set(p.key.toString(), QVariant(p.value));
+    }
+    control->ReadProperties(bag);
+}
+
+using Factory = QWidget* (*)(const ControlDescription&, const Context&, border::DrawingSurface**);
+
+Factory factoryOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::BorderControl:
+            return makeBorderControl;
+        case ControlKind::Frame:
+            return makeFrame;
+        case ControlKind::Image:
+            return makeImage;
+        case ControlKind::PushButton:
+            return makePushButton;
+        case ControlKind::Label:
+            return makeLabel;
+        case ControlKind::PictureBox:
+            return makePictureBox;
+        case ControlKind::Timer:
+            return nullptr;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+BuiltControls FormBuilder::build(const FormDescription& description, QWidget* form,
+                                 border::BorderContainer* container) {
+    BuiltControls built;
+    const Context formContext{form, container, QApplication::palette()};
+    std::vector<std::pair<int, QWidget*>> tabOrder;
+
+    for (const ControlDescription& d : description.controls) {
+        const Factory factory = factoryOf(d.kind);
+        if (factory == nullptr) {
+            continue;
+        }
+        Context context = formContext;
+        if (d.container != description.name) {
+            context.parent = built.widget(d.container);
+            if (context.parent == nullptr) {
+                context.parent = form;
+            }
+        }
+        border::DrawingSurface* surface = nullptr;
+        QWidget* widget = factory(d, context, &surface);
+        widget->setObjectName(d.name.toString());
+        if (d.font) {
+            widget->setFont(FontChoice::font(*d.font));
+        }
+        widget->setGeometry(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
+                            twipsToPixels(d.height));
+        widget->setAccessibleName(accessibleNameOf(d));
+        if (!d.visible) {
+            widget->hide();
+        }
+        built.add({d.name.toString(), d.index, d.kind, widget, surface});
+        if (d.tabIndex && widget->focusPolicy() != Qt::NoFocus) {
+            tabOrder.emplace_back(*d.tabIndex, widget);
+        }
+        readStoredSettings(d, widget);
+    }
+
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    }
+    return built;
+}
+
+}  // namespace window

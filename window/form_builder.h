@@ -1,0 +1,25 @@
+// Turns a window description into widgets: one kind of widget per control kind, nothing of any one window.
+#pragma once
+
+#include "window/built_controls.h"
+#include "window/form_description.h"
+
+namespace border {
+class BorderContainer;
+}
+
+namespace window {
+
+/// Builds the controls of a description onto an existing form widget, in stored order: each control is
+/// made, placed in its container (the form or a frame built before it) at its position in pixels, given
+/// its texts, font, colours and looks, and a border control receives its stored settings through
+/// ReadProperties, which paints it. Then the focus order follows the tab indices. Timers are not built.
+class FormBuilder {
+  public:
+    /// form: the widget of the window itself; container: the host the border controls see (usually the
+    /// form). Throws what a border control's ReadProperties throws (border::BorderError).
+    static BuiltControls build(const FormDescription& description, QWidget* form,
+                               border::BorderContainer* container);
+};
+
+}  // namespace window

@@ -1,0 +1,27 @@
+// The stored form of a whole window: its own settings and its controls in stored order.
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+#include <span>
+
+#include "window/control_description.h"
+
+namespace window {
+
+/// A top-level window with a fixed single-line frame: it cannot be resized and has no maximize box.
+struct FormDescription {
+    QStringView name{};
+    QStringView caption{};
+    int clientWidth = 0;  ///< twips
+    int clientHeight = 0;
+    quint32 backColor = 0x8000000Fu;
+    QStringView icon{};  ///< a resource path
+    bool minButton = true;
+    bool maxButton = false;
+    bool centreOnScreen = true;
+    std::span<const ControlDescription>
+        controls{};  ///< in stored order; containers come before their controls
+};
+
+}  // namespace window
