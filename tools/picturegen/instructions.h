@@ -1,0 +1,14 @@
+// The picture beside the how-to-play text: a cartoon of the two spiders on a few board cells.
+#pragma once
+
+#include <QImage>
+
+namespace picturegen {
+
+inline constexpr int kInstructionsWidth = 117;
+inline constexpr int kInstructionsHeight = 68;
+
+/// An opaque picture of kInstructionsWidth x kInstructionsHeight pixels on a light grey-beige background.
+QImage drawInstructions();
+
+}  // namespace picturegen

@@ -1,0 +1,21 @@
+// Every file the generator writes, as names and bytes.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <vector>
+
+namespace picturegen {
+
+struct PictureFile {
+    QString path;  ///< relative to the folder the file goes into
+    QByteArray bytes;
+};
+
+/// The four pictures the game carries as resources: window_icon.ico, yellow_spider.ico, red_spider.ico and
+/// instructions.gif.
+std::vector<PictureFile> gamePictures();
+/// The window icon as PNG files for the desktop, "<size>x<size>/varnokel.png" for 16, 32, 48 and 64 pixels.
+std::vector<PictureFile> desktopIcons();
+
+}  // namespace picturegen

@@ -1,0 +1,198 @@
+// The two spider pictures and the window icon that shows them together, drawn at any size from one design.
+#include "spiders.h"
+
+#include <array>
+
+#include "canvas.h"
+#include "colours.h"
+#include "design_grid.h"
+
+namespace picturegen {
+
+namespace {
+
+// A leg bends once, at the knee. Both points are offsets from the centre of the spider's body, in half
+// pixels.
+struct Leg {
+    Point knee;
+    Point foot;
+};
+
+// A spider seen from above: a round body with eight legs and a round abdomen behind it.
+struct SpiderShape {
+    int bodyRadius;
+    Point abdomen;      // offset of the abdomen's centre from the body's
+    int abdomenRadius;  // 0 for a short thick stroke in place of a disc
+    std::array<Leg, 8> legs;
+};
+
+// Where a spider stands on the design grid, and how much it is shrunk or grown there.
+struct Placement {
+    Point body;
+    int scale = 1;
+    int per = 1;
+};
+
+struct SpiderMasks {
+    PixelMask body;
+    PixelMask abdomen;
+    PixelMask waist;  // the thin stalk from body to abdomen
+    PixelMask legs;
+};
+
+// The spider cut out of the yellow disc; it heads down and to the left, its abdomen up and to the right.
+constexpr SpiderShape kCutOutSpider{7,
+                                    {15, -15},
+                                    8,
+                                    {{{{2, 14}, {-10, 24}},
+                                      {{10, 12}, {8, 26}},
+                                      {{14, 8}, {26, 8}},
+                                      {{16, 2}, {26, -10}},
+                                      {{-14, -2}, {-24, 10}},
+                                      {{-12, -10}, {-26, -8}},
+                                      {{-8, -14}, {-8, -26}},
+                                      {{-2, -16}, {10, -26}}}}};
+
+constexpr Placement kYellowCutOut{at(20, 28)};
+constexpr Point kYellowCentre{48, 47};
+constexpr int kYellowRadius = 44;
+
+// The red spider heads the same way, with longer legs and a larger abdomen.
+constexpr SpiderShape kRedSpider{8,
+                                 {14, -14},
+                                 11,
+                                 {{{{3, 17}, {-12, 30}},
+                                   {{13, 15}, {10, 32}},
+                                   {{17, 10}, {32, 10}},
+                                   {{20, 3}, {38, -10}},
+                                   {{-17, -3}, {-30, 12}},
+                                   {{-15, -13}, {-30, -10}},
+                                   {{-10, -17}, {-10, -34}},
+                                   {{-3, -20}, {12, -38}}}}};
+
+constexpr Placement kRedPlacement{at(22, 25)};
+
+// In the window icon the red spider heads down out of the disc's missing quarter, its legs spread in the gap
+// and its abdomen, a short stroke, reaching up into the yellow.
+constexpr SpiderShape kClimbingSpider{7,
+                                      {4, -20},
+                                      0,
+                                      {{{{6, 8}, {4, 22}},
+                                        {{10, 4}, {18, 14}},
+                                        {{12, -2}, {22, -2}},
+                                        {{10, -8}, {18, -16}},
+                                        {{-6, 8}, {-10, 20}},
+                                        {{-10, 4}, {-16, 12}},
+                                        {{-10, -2}, {-16, -6}},
+                                        {{-8, -8}, {-12, -16}}}}};
+
+// The spider cut out of the window icon's smaller disc stays clear of the missing quarter.
+constexpr SpiderShape kSmallCutOut{5,
+                                   {12, -12},
+                                   6,
+                                   {{{{-10, -2}, {-18, 8}},
+                                     {{-8, -8}, {-18, -6}},
+                                     {{-6, -10}, {-6, -20}},
+                                     {{-2, -12}, {8, -20}},
+                                     {{2, 10}, {-6, 20}},
+                                     {{8, 8}, {8, 20}},
+                                     {{10, 4}, {20, -2}},
+                                     {{12, 0}, {22, -8}}}}};
+
+Point placed(const Placement& placement, Point offset) {
+    return {placement.body.x + offset.x * placement.scale / placement.per,
+            placement.body.y + offset.y * placement.scale / placement.per};
+}
+
+SpiderMasks layOut(const DesignGrid& grid, const SpiderShape& shape, const Placement& placement) {
+    const Point body = placement.body;
+    const Point abdomen = placed(placement, shape.abdomen);
+    PixelMask legs(grid.size());
+    for (const Leg& leg : shape.legs) {
+        legs = legs | grid.line({body, placed(placement, leg.knee), placed(placement, leg.foot)});
+    }
+    return {grid.disc(body, shape.bodyRadius * placement.scale / placement.per),
+            grid.disc(abdomen, shape.abdomenRadius * placement.scale / placement.per),
+            grid.line({body, abdomen}), legs};
+}
+
+PixelMask everything(int size) {
+    PixelMask mask(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            mask.set(x, y);
+        }
+    }
+    return mask;
+}
+
+// Paints the yellow disc with olive shading along its lower-right rim and a white highlight in its right
+// half, and cuts the spider out of it, so that whatever lies beneath shows through. `keep` limits the disc.
+void paintYellow(QImage& picture, const DesignGrid& grid, Point centre, int radius, const PixelMask& keep,
+                 const SpiderShape& cutOutShape, const Placement& cutOut) {
+    const PixelMask disc = grid.disc(centre, radius) & keep;
+    const PixelMask shade = disc - grid.disc({centre.x - 6, centre.y - 6}, radius);
+    const PixelMask highlight = grid.arc(centre, radius * 7 / 10, radius * 8 / 10, {1, -2}, {4, 1});
+    paint(picture, disc, kYellow);
+    paint(picture, shade, kOlive);
+    paint(picture, highlight & disc, kWhite);
+    paint(picture, disc.rim(), kBlack);
+
+    const SpiderMasks spider = layOut(grid, cutOutShape, cutOut);
+    const PixelMask hole = (spider.body | spider.abdomen | spider.waist | spider.legs) & disc;
+    const PixelMask abdomenShade = spider.abdomen.shifted(1, 1).grown() - spider.abdomen.grown();
+    paint(picture, abdomenShade & disc, kOlive);
+    const PixelMask outline = hole.grown();
+    paint(picture, outline & disc, kBlack);
+    paint(picture, hole, kClear);
+}
+
+// Paints a red spider with black edges; its body is chequered red and black.
+void paintRed(QImage& picture, const DesignGrid& grid, const SpiderShape& shape, const Placement& placement) {
+    const SpiderMasks spider = layOut(grid, shape, placement);
+    const PixelMask legs = spider.legs | spider.waist;
+    paint(picture, (legs.shifted(1, 0) | legs.shifted(0, 1)) - legs, kBlack);
+    paint(picture, legs, kRed);
+    const PixelMask abdomen = shape.abdomenRadius > 0 ? spider.abdomen : spider.waist.grown();
+    paint(picture, abdomen, kRed);
+    paint(picture, abdomen.rim(), kBlack);
+    paint(picture, spider.body, kBlack);
+    const PixelMask inner = spider.body - spider.body.rim();
+    for (int y = 0; y < grid.size(); ++y) {
+        for (int x = 0; x < grid.size(); ++x) {
+            if (inner.contains(x, y) && (x + y) % 2 == 0) {
+                picture.setPixel(x, y, kRed);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+QImage drawYellowSpider(int size) {
+    const DesignGrid grid(size);
+    QImage picture = blankPicture(size);
+    paintYellow(picture, grid, kYellowCentre, kYellowRadius, everything(size), kCutOutSpider, kYellowCutOut);
+    return picture;
+}
+
+QImage drawRedSpider(int size) {
+    const DesignGrid grid(size);
+    QImage picture = blankPicture(size);
+    paintRed(picture, grid, kRedSpider, kRedPlacement);
+    return picture;
+}
+
+QImage drawWindowIcon(int size) {
+    const DesignGrid grid(size);
+    QImage picture = blankPicture(size);
+    const Point centre{45, 45};
+    const int radius = 40;
+    // The cut-out spider keeps its place on the smaller disc.
+    paintYellow(picture, grid, centre, radius, everything(size) - grid.quadrant(centre), kSmallCutOut,
+                {at(15, 20)});
+    paintRed(picture, grid, kClimbingSpider, {at(31, 30)});
+    return picture;
+}
+
+}  // namespace picturegen

@@ -1,0 +1,15 @@
+// Reads the game's pictures, keeping the icons' transparency.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace pictures {
+
+/// The picture in a file or resource (":/pictures/yellow_spider.ico"), read by Qt's image readers; a null
+/// image if it cannot be read. For an icon file the image's 1-bit mask is applied as well: Qt's ICO reader
+/// leaves the mask out for images of 16 or more bits per pixel, which would show the transparent parts of the
+/// spiders black.
+QImage readPicture(const QString& path);
+
+}  // namespace pictures
