@@ -298,7 +298,8 @@ void TestForm1::windowSettings() {
     QVERIFY(!m_form->windowIcon().isNull());
     QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(48, 48)));
     const QRect screen = m_form->screen()->availableGeometry();
-    QVERIFY2((m_form->geometry().center() - screen.center()).manhattanLength() <= 1, "centred on the screen");
+    // One pixel either way may go to rounding at a device pixel ratio other than 1.
+    QVERIFY2((m_form->geometry().center() - screen.center()).manhattanLength() <= 2, "centred on the screen");
 }
 
 void TestForm1::fontsAndCaptions_data() {
