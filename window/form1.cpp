@@ -10,10 +10,10 @@
 #include <QSpacerItem>
 
 #include "border/morph_border.h"
+#include "border/ole_color.h"
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
-#include "window/ole_color.h"
 
 namespace window {
 namespace {
@@ -40,7 +40,9 @@ QString contentName(game::CellContent content) {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent), m_surface(this, colorFromOle(form1Description().backColor, palette())) {
+    : QWidget(parent),
+      m_surface(this,
+                border::colorFromOle(form1Description().backColor, palette()).value_or(QColor(Qt::white))) {
     const FormDescription& description = form1Description();
     FormBuilder::setUpWindow(description, this);
     // The surface paints every pixel of the client area.

@@ -12,11 +12,11 @@
 #include <utility>
 
 #include "border/morph_border.h"
+#include "border/ole_color.h"
 #include "border/property_bag.h"
 #include "window/font_choice.h"
 #include "window/frame_control.h"
 #include "window/image_control.h"
-#include "window/ole_color.h"
 #include "window/picture.h"
 #include "window/picture_box.h"
 #include "window/twips.h"
@@ -34,7 +34,8 @@ struct Context {
 };
 
 QColor colour(std::optional<quint32> ole, quint32 fallback, const Context& context) {
-    return colorFromOle(ole.value_or(fallback), context.palette);
+    // A colour that cannot be translated shows white.
+    return border::colorFromOle(ole.value_or(fallback), context.palette).value_or(QColor(Qt::white));
 }
 
 QString accessibleNameOf(const ControlDescription& d) {
