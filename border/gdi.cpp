@@ -13,6 +13,8 @@
 #include <limits>
 #include <optional>
 
+#include "border/ole_color.h"
+
 namespace border::gdi {
 namespace {
 
@@ -345,69 +347,6 @@ QRegion scanPolygon(const QPoint* points, int count, bool winding) {
     return region;
 }
 
-QPalette::ColorRole systemColourRole(quint32 index, QPalette::ColorGroup* group) {
-    *group = QPalette::Active;
-    switch (index) {
-        case 0:  // scroll bar
-            return QPalette::Button;
-        case 1:  // desktop
-            return QPalette::Dark;
-        case 2:   // active title bar
-        case 13:  // selection
-        case 27:
-        case 29:
-            return QPalette::Highlight;
-        case 3:  // inactive title bar
-        case 28:
-            *group = QPalette::Inactive;
-            return QPalette::Highlight;
-        case 4:  // menu
-        case 30:
-            return QPalette::Window;
-        case 5:  // window background
-            return QPalette::Base;
-        case 6:  // window frame
-            return QPalette::Shadow;
-        case 7:  // menu text
-            return QPalette::WindowText;
-        case 8:  // window text
-            return QPalette::Text;
-        case 9:   // active title text
-        case 14:  // selected text
-            return QPalette::HighlightedText;
-        case 10:  // active border
-        case 11:  // inactive border
-        case 15:  // button face
-            return QPalette::Button;
-        case 12:  // application workspace
-            return QPalette::Mid;
-        case 16:  // button shadow
-            return QPalette::Dark;
-        case 17:  // disabled text
-            *group = QPalette::Disabled;
-            return QPalette::Text;
-        case 18:  // button text
-            return QPalette::ButtonText;
-        case 19:  // inactive title text
-            *group = QPalette::Inactive;
-            return QPalette::HighlightedText;
-        case 20:  // button highlight
-            return QPalette::Light;
-        case 21:  // dark 3-D shadow
-            return QPalette::Shadow;
-        case 22:  // 3-D light
-            return QPalette::Midlight;
-        case 23:  // tool tip text
-            return QPalette::ToolTipText;
-        case 24:  // tool tip background
-            return QPalette::ToolTipBase;
-        case 26:  // hot-tracked item
-            return QPalette::Link;
-        default:
-            return QPalette::NColorRoles;
-    }
-}
-
 }  // namespace
 
 Handle CreateCompatibleDC(Handle /*dc*/) {
@@ -573,23 +512,30 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
                 }
             }
         }
-        const qint64 columns = 2 * qint64(destWidth);
-        const qint64 columnStep = 2 * qint64(srcWidth);
-        qint64 numerator = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
-        qint64 column = xSrc + numerator / columns;
-        qint64 columnRemainder = numerator % columns;
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (!map.runs.empty() && map.runs.back().source + map.runs.back().length == column) {
-                ++map.runs.back().length;
-            } else {
-                map.runs.push_back({x, 1, column});
+        if (srcWidth == destWidth) {
+            map.runs.push_back({area.left(), area.width(), qint64(xSrc) + area.left() - xDest});
+        } else {
+            const qint64 columns = 2 * qint64(destWidth);
+            const qint64 columnQuotient = (2 * qint64(srcWidth)) / columns;
+            const qint64 columnRemainder = (2 * qint64(srcWidth)) % columns;
+            const qint64 firstColumn = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
+            qint64 column = xSrc + firstColumn / columns;
+            qint64 columnLeft = firstColumn % columns;
+            StretchMap::Run run{area.left(), 0, column};
+            for (int x = area.left(); x <= area.right(); ++x) {
+                if (column != run.source + run.length) {
+                    map.runs.push_back(run);
+                    run = {x, 0, column};
+                }
+                ++run.length;
+                column += columnQuotient;
+                columnLeft += columnRemainder;
+                if (columnLeft >= columns) {
+                    columnLeft -= columns;
+                    ++column;
+                }
             }
-            column += columnStep / columns;
-            columnRemainder += columnStep % columns;
-            if (columnRemainder >= columns) {
-                columnRemainder -= columns;
-                ++column;
-            }
+            map.runs.push_back(run);
         }
     }
 
@@ -819,13 +765,11 @@ qint32 OleTranslateColor(quint32 oleColor, Handle /*palette*/, quint32* rgb) {
             *rgb = oleColor;
             return 0;
         case 0x80: {
-            QPalette::ColorGroup group = QPalette::Active;
-            const QPalette::ColorRole role = systemColourRole(oleColor & 0x00FFFFFFu, &group);
-            if (role == QPalette::NColorRoles) {
+            const std::optional<QColor> colour = systemColour(oleColor, QGuiApplication::palette());
+            if (!colour) {
                 return kInvalidArgument;
             }
-            const QColor colour = QGuiApplication::palette().color(group, role);
-            *rgb = quint32(colour.red()) | quint32(colour.green()) << 8 | quint32(colour.blue()) << 16;
+            *rgb = quint32(colour->red()) | quint32(colour->green()) << 8 | quint32(colour->blue()) << 16;
             return 0;
         }
         default:

@@ -13,8 +13,8 @@ cd "$here"
 # What the game needs to build and run, and what its tests need on top.
 play_packages=(cmake make g++ qt6-base-dev libgl-dev
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
-test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick valgrind clang
-               libclang-rt-14-dev)
+test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
+               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;

@@ -2,23 +2,18 @@
 #include "window/form1.h"
 
 #include <QGridLayout>
-#include <QGuiApplication>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QSpacerItem>
-#include <QStyle>
 
 #include "border/morph_border.h"
+#include "border/ole_color.h"
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
-#include "window/ole_color.h"
-#include "window/twips.h"
 
 namespace window {
 namespace {
@@ -45,23 +40,13 @@ QString contentName(game::CellContent content) {
 }  // namespace
 
 Form1::Form1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      m_surface(this, colorFromOle(form1Description().backColor, palette())) {
+    : QWidget(parent),
+      m_surface(this,
+                border::colorFromOle(form1Description().backColor, palette()).value_or(QColor(Qt::white))) {
     const FormDescription& description = form1Description();
-    setObjectName(description.name.toString());
-    setWindowTitle(description.caption.toString());
-    setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
-    setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    FormBuilder::setUpWindow(description, this);
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    if (description.centreOnScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            setGeometry(
-                QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
-        }
-    }
-
     m_controls = FormBuilder::build(description, this, this);
 
     const std::vector<ImageControl*> cells = m_controls.array<ImageControl>(u"Image2");

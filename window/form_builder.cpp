@@ -2,17 +2,22 @@
 #include "window/form_builder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <algorithm>
 #include <utility>
 
 #include "border/morph_border.h"
+#include "border/ole_color.h"
 #include "border/property_bag.h"
 #include "window/font_choice.h"
 #include "window/frame_control.h"
 #include "window/image_control.h"
-#include "window/ole_color.h"
+#include "window/picture.h"
 #include "window/picture_box.h"
 #include "window/twips.h"
 
@@ -29,7 +34,8 @@ struct Context {
 };
 
 QColor colour(std::optional<quint32> ole, quint32 fallback, const Context& context) {
-    return colorFromOle(ole.value_or(fallback), context.palette);
+    // A colour that cannot be translated shows white.
+    return border::colorFromOle(ole.value_or(fallback), context.palette).value_or(QColor(Qt::white));
 }
 
 QString accessibleNameOf(const ControlDescription& d) {
@@ -145,6 +151,27 @@ Factory factoryOf(ControlKind kind) {
 }
 
 }  // namespace
+
+void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, description.minButton);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, description.maxButton);
+    form->setWindowFlags(flags);
+    form->setObjectName(description.name.toString());
+    form->setWindowTitle(description.caption.toString());
+    if (!description.icon.isEmpty()) {
+        form->setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
+    }
+    // A fixed single-line frame: the window keeps its size.
+    form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    if (description.centreOnScreen) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(),
+                                                  screen->availableGeometry()));
+        }
+    }
+}
 
 BuiltControls FormBuilder::build(const FormDescription& description, QWidget* form,
                                  border::BorderContainer* container) {

@@ -16,6 +16,10 @@ namespace window {
 /// ReadProperties, which paints it. Then the focus order follows the tab indices. Timers are not built.
 class FormBuilder {
   public:
+    /// Gives a top-level widget the window's own settings: title, icon, fixed client size, title-bar
+    /// buttons, and a place centred on the primary screen when the description asks for it.
+    static void setUpWindow(const FormDescription& description, QWidget* form);
+
     /// form: the widget of the window itself; container: the host the border controls see (usually the
     /// form). Throws what a border control's ReadProperties throws (border::BorderError).
     static BuiltControls build(const FormDescription& description, QWidget* form,

@@ -1,25 +1,16 @@
 // A picture object that several controls show at once.
 #include "window/picture.h"
 
-#include <QFile>
-#include <QImage>
 #include <utility>
 
-#include "window/picture_decoder.h"
+#include "window/pictures/picture_reader.h"
 
 namespace window {
 
 Picture::Picture(QPixmap pixmap) : m_pixmap(std::move(pixmap)) {}
 
 std::shared_ptr<const Picture> Picture::load(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QImage image = PictureDecoder::decode(file.readAll());
-        if (!image.isNull()) {
-            return std::make_shared<const Picture>(QPixmap::fromImage(image));
-        }
-    }
-    return std::make_shared<const Picture>(QPixmap(path));
+    return std::make_shared<const Picture>(QPixmap::fromImage(pictures::readPicture(path)));
 }
 
 QSize Picture::size() const {

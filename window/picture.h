@@ -18,8 +18,8 @@ class Picture {
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    /// The picture in a file or resource, read by PictureDecoder where it can, else by Qt's image plugins;
-    /// an unreadable one gives an empty picture object.
+    /// The picture in a file or resource, read by Qt's image readers with an icon's mask applied; an
+    /// unreadable one gives an empty picture object.
     static std::shared_ptr<const Picture> load(const QString& path);
 
     const QPixmap& pixmap() const { return m_pixmap; }

@@ -13,14 +13,14 @@ namespace {
 constexpr qint32 kBorderWidth = 25;
 
 class Container final : public border::BorderContainer {
-public:
+  public:
     explicit Container(border::DrawingSurface* surface) : m_surface(surface) {}
     border::DrawingSurface* surface() override { return m_surface; }
     int controlCount() const override { return 0; }
     QString controlName(int) const override { return {}; }
     border::DrawingSurface* controlSurface(int) override { return nullptr; }
 
-private:
+  private:
     border::DrawingSurface* m_surface;
 };
 
@@ -32,6 +32,22 @@ void DisplayBorder(benchmark::State& state) {
     control.setBorderWidth(kBorderWidth);
     control.setColor2(0x00FF8080);
     for (auto _ : state) {
+        control.DisplayBorder();
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+
+// As above, but Color2 changes before every paint, so that the strips are filled anew each time.
+void DisplayBorderNewColour(benchmark::State& state) {
+    border::ImageSurface surface(QSize(int(state.range(0)), int(state.range(1))));
+    Container container(&surface);
+    MorphBorder control;
+    control.setContainer(&container);
+    control.setBorderWidth(kBorderWidth);
+    quint32 colour = 0x00FF8080;
+    for (auto _ : state) {
+        colour ^= 0x00000101;
+        control.setColor2(colour);
         control.DisplayBorder();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
@@ -58,6 +74,7 @@ void FillRectBaseline(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(DisplayBorder)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(DisplayBorderNewColour)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillRectBaseline)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

@@ -18,6 +18,7 @@
 #include <random>
 #include <vector>
 
+#include "border/border_error.h"
 #include "border/morph_border.h"
 #include "window/form1.h"
 #include "window/frame_control.h"
@@ -193,6 +194,7 @@ class TestForm1 : public QObject {
     void controlBackgrounds_data();
     void controlBackgrounds();
     void accessibleNames();
+    void borderHost();
 
   private:
     ImageControl* image(QStringView name, int index = -1) const {
@@ -672,6 +674,46 @@ void TestForm1::accessibleNames() {
     play({52}, model);
     QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: yellow spider"));
     QCOMPARE(nameOf(52), QStringLiteral("row 4, column 4: yellow spider"));
+}
+
+// The border control sees the window's controls by name in stored order, and paints on whichever surface
+// it is pointed at.
+void TestForm1::borderHost() {
+    QStringList names;
+    for (int i = 0; i < m_form->controlCount(); ++i) {
+        names << m_form->controlName(i);
+        QCOMPARE(m_form->controlSurface(i) != nullptr, names.last() == QStringLiteral("picture1"));
+    }
+    QStringList expected{"MorphBorder1", "Frame3", "Image4", "Frame2", "Command1",
+                         "Label1",       "Label2", "Image3", "Image1", "Frame1"};
+    for (int i = 0; i < 144; ++i) {
+        expected << "Image2";
+    }
+    expected << "Frame4"
+             << "picture1"
+             << "lblInstruct"
+             << "Label_HEADING";
+    QCOMPARE(names, expected);
+
+    // The window is the surface the stored settings paint on: pixels, 778 x 642, kept in its image.
+    border::DrawingSurface* window = m_form->surface();
+    QVERIFY(window->autoRedraw());
+    QCOMPARE(window->scaleMode(), 3);
+    QCOMPARE(window->scaleWidth(), 778.0);
+    QCOMPARE(window->scaleHeight(), 642.0);
+
+    // Named in any case, picture1 gets the frame over its picture; its middle keeps the picture.
+    auto* border = m_form->controls().get<MorphBorder>(u"MorphBorder1");
+    auto* box = m_form->controls().get<window::PictureBox>(u"picture1");
+    const QImage picture = box->surface().picture()->pixmap().toImage();
+    border->setTargetControlName(QStringLiteral("PICTURE1"));
+    QVERIFY(box->surface().autoRedraw());
+    const QImage shown = box->grab().toImage();
+    QCOMPARE(pixelAt(shown, QPoint(58, 0)), QColor(10, 10, 20));
+    QCOMPARE(pixelAt(shown, QPoint(58, 34)), picture.pixelColor(58, 34));
+    // A label is no surface to paint on.
+    QVERIFY_THROWS_EXCEPTION(border::NotASurfaceError,
+                             border->setTargetControlName(QStringLiteral("Label1")));
 }
 
 QTEST_MAIN(TestForm1)
