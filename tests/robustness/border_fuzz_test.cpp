@@ -48,11 +48,11 @@ struct LiveObjects {
     bool operator==(const LiveObjects&) const = default;
 };
 
-char* toString(const LiveObjects& live) {
-    return QTest::toString(QStringLiteral("%1 contexts, %2 bitmaps, %3 regions")
-                               .arg(live.contexts)
-                               .arg(live.bitmaps)
-                               .arg(live.regions));
+QString describe(const LiveObjects& live) {
+    return QStringLiteral("%1 contexts, %2 bitmaps, %3 regions")
+        .arg(live.contexts)
+        .arg(live.bitmaps)
+        .arg(live.regions);
 }
 
 struct Settings {
@@ -432,8 +432,8 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
         control.Terminate();
         const LiveObjects terminated;
         if (!(terminated == baseline)) {
-            return QStringLiteral("after Terminate: %1; before the control: %2")
-                .arg(QString::fromLatin1(toString(terminated)), QString::fromLatin1(toString(baseline)));
+            return QStringLiteral("after Terminate: %1; with the control new: %2")
+                .arg(describe(terminated), describe(baseline));
         }
     }
     if (!(LiveObjects() == beforeControl)) {
