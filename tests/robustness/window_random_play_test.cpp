@@ -83,7 +83,7 @@ char letterOf(const PictureRef& shown, const PictureRef& yellow, const PictureRe
 
 class Player {
   public:
-    Player(std::uint32_t seed) : random_(seed), closer_(random_) {}
+    explicit Player(std::uint32_t seed) : random_(seed), closer_(random_) {}
 
     long events = 0;
     long results = 0;
