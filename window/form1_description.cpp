@@ -214,6 +214,8 @@ makeControls() {
 
 constexpr auto kControls = makeControls();
 
+constexpr QStringView kIconRenderings[] = {u":/icons/window_icon_16.png", u":/icons/window_icon_32.png"};
+
 constexpr FormDescription kForm1{
     .name = u"Form1",
     .caption = u" Nearest Neighbour Varnokel Game",
@@ -221,6 +223,7 @@ constexpr FormDescription kForm1{
     .clientHeight = 9630,
     .backColor = 0x00FFC0C0u,
     .icon = u":/pictures/window_icon.ico",
+    .iconRenderings = kIconRenderings,
     .minButton = true,
     .maxButton = false,
     .centreOnScreen = true,

@@ -161,7 +161,11 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     form->setObjectName(description.name.toString());
     form->setWindowTitle(description.caption.toString());
     if (!description.icon.isEmpty()) {
-        form->setWindowIcon(QIcon(Picture::load(description.icon.toString())->pixmap()));
+        QIcon icon(Picture::load(description.icon.toString())->pixmap());
+        for (const QStringView rendering : description.iconRenderings) {
+            icon.addFile(rendering.toString());
+        }
+        form->setWindowIcon(icon);
     }
     // A fixed single-line frame: the window keeps its size.
     form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));

@@ -17,6 +17,8 @@ struct FormDescription {
     int clientHeight = 0;
     quint32 backColor = 0x8000000Fu;
     QStringView icon{};  ///< a resource path
+    /// Smaller renderings of the same icon (resource paths), used where the icon is shown at their size.
+    std::span<const QStringView> iconRenderings{};
     bool minButton = true;
     bool maxButton = false;
     bool centreOnScreen = true;

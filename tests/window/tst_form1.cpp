@@ -306,6 +306,13 @@ void TestForm1::windowSettings() {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY(!m_form->windowIcon().isNull());
     QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(48, 48)));
+    // At 16 and 32 pixels the icon shows its hand-drawn renderings, not the 48-pixel picture scaled down.
+    for (const int size : {16, 32}) {
+        const QImage shown = m_form->windowIcon().pixmap(QSize(size, size), 1.0).toImage();
+        const QImage drawn(QStringLiteral(":/icons/window_icon_%1.png").arg(size));
+        QVERIFY2(!drawn.isNull(), "the rendering is in the resources");
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+    }
     const QRect screen = m_form->screen()->availableGeometry();
     // One pixel either way may go to rounding at a device pixel ratio other than 1.
     QVERIFY2((m_form->geometry().center() - screen.center()).manhattanLength() <= 2, "centred on the screen");
