@@ -3,13 +3,9 @@
 // process memory before and after, so that growth over a long session shows.
 #include <benchmark/benchmark.h>
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -17,44 +13,19 @@
 #include <string>
 #include <vector>
 
+#include "box_answerer.h"
 #include "process_memory.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
 #include "window/form1.h"
-#include "window/image_control.h"
+#include "window_clicks.h"
 
 namespace {
-
-class BoxAnswerer : public QObject {
-  public:
-    long answered = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            ++answered;
-            // Its one button, as a player presses it.
-            QTimer::singleShot(0, box, [box] {
-                if (QAbstractButton* ok = box->buttons().value(0)) {
-                    ok->click();
-                } else {
-                    box->reject();
-                }
-            });
-        }
-        return false;
-    }
-};
-
-QPoint centreOf(const QWidget* w, const QWidget* form) {
-    return w->mapTo(form, w->rect().center());
-}
 
 // One game from "&Start Game" to its 100th move, the cells in a random order with a mouse move before each
 // click; returns what differs from the model afterwards.
 std::string playOneGame(window::Form1& form, QPushButton* start, std::mt19937& random, long& events) {
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centreOf(start, &form));
+    window_clicks::clickAt(form, window_clicks::centreIn(&form, start));
     ReferenceModel model;
     model.startUp();
     model.newGame();
@@ -66,10 +37,9 @@ std::string playOneGame(window::Form1& form, QPushButton* start, std::mt19937& r
     }
     std::shuffle(cells.begin(), cells.end(), random);
     for (int i : cells) {
-        const QPoint p = centreOf(form.cell(i), &form);
-        QTest::mouseMove(form.windowHandle(), p);
+        window_clicks::moveOverCell(form, i);
         model.moveOver(i / 12, i % 12);
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+        window_clicks::clickCell(form, i);
         model.click(i / 12, i % 12);
         events += 2;
     }

@@ -1,5 +1,5 @@
 // Tests of the rules: board geometry, moves and conversions, the result, start-up and new game, and random
-// games checked against a plain model after every event.
+// games checked against the plain-array model after every event.
 #include <QStringList>
 #include <QTest>
 #include <algorithm>
@@ -12,6 +12,8 @@
 
 #include "board_text.h"
 #include "game/game.h"
+#include "reference_model.h"
+#include "rules_comparison.h"
 
 using game::CellContent;
 using game::CellIndex;
@@ -141,177 +143,48 @@ int yellowCount(const Game& game) {
     return static_cast<int>(std::count(cells.begin(), cells.end(), CellContent::Yellow));
 }
 
-// An independent model of the rules over plain arrays, walking the eight neighbours by row and column
-// rather than by index offsets.
-class Model {
-  public:
-    enum : int { kNone = 0, kYellow = 1, kRed = 2 };
+// What the answer to an event misses or adds, given the model before and after the event; empty when it
+// names exactly what changed.
+QString wrongAnswer(const Changes& changes, const ReferenceModel& before, const ReferenceModel& after) {
+    QList<CellIndex> changedCells;
+    int changedCursor = -1;
+    int changedCursors = 0;
+    for (int i = 0; i < 144; ++i) {
+        if (after.cell(i / 12, i % 12) != before.cell(i / 12, i % 12)) {
+            changedCells << static_cast<CellIndex>(i);
+        }
+        if (after.cursor(i / 12, i % 12) != before.cursor(i / 12, i % 12)) {
+            changedCursor = i;
+            ++changedCursors;
+        }
+    }
+    if (!changes.allCells && sorted(changes.cells()) != changedCells) {
+        return QStringLiteral("changed cells");
+    }
+    if (changes.indicatorChanged != (after.indicator() != before.indicator())) {
+        return QStringLiteral("indicator change");
+    }
+    if (changedCursors > 1 || changes.cursorCell.value_or(-1) != changedCursor) {
+        return QStringLiteral("cursor change");
+    }
+    if (changes.scoresChanged !=
+        (after.yellowCaption() != before.yellowCaption() || after.redCaption() != before.redCaption())) {
+        return QStringLiteral("score change");
+    }
+    return {};
+}
 
-    void startUp() {
-        yellowToMove_ = true;
-        clearCells();
-        shown_ = kYellow;
-        moves_ = 0;
+// What the answer announces against the model's result; empty when they agree, texts included.
+QString wrongResult(const Changes& changes, const ReferenceModel::Result& expected) {
+    if (winnerLetter(changes.outcome) != expected.winner) {
+        return QStringLiteral("announced result");
     }
-
-    void newGame() {
-        clearCells();
-        yellowScore_ = 0;
-        redScore_ = 0;
-        moves_ = 0;
-        yellowToMove_ = true;
-        shown_ = kYellow;
+    if (changes.outcome && (game::outcomePrompt(*changes.outcome) != expected.prompt ||
+                            game::outcomeTitle(*changes.outcome) != expected.title)) {
+        return QStringLiteral("result texts");
     }
-
-    // The result announced by the click, if any.
-    std::optional<game::Outcome> click(int index) {
-        if (!playable(index) || cell_[index / 12][index % 12] != kNone) {
-            return std::nullopt;
-        }
-        const int row = index / 12;
-        const int column = index % 12;
-        const int mover = yellowToMove_ ? kYellow : kRed;
-        const int other = yellowToMove_ ? kRed : kYellow;
-        cell_[row][column] = mover;
-        ++moves_;
-        yellowToMove_ = !yellowToMove_;
-        shown_ = other;
-        cursor_[row][column] = other;
-        for (int dr = -1; dr <= 1; ++dr) {
-            for (int dc = -1; dc <= 1; ++dc) {
-                const int r = row + dr;
-                const int c = column + dc;
-                if ((dr != 0 || dc != 0) && r >= 1 && r <= 10 && c >= 1 && c <= 10 && cell_[r][c] == other) {
-                    cell_[r][c] = mover;
-                }
-            }
-        }
-        if (moves_ != 100) {
-            return std::nullopt;
-        }
-        yellowScore_ = 0;
-        redScore_ = 0;
-        for (int r = 1; r <= 10; ++r) {
-            for (int c = 1; c <= 10; ++c) {
-                (cell_[r][c] == kYellow ? yellowScore_ : redScore_) += 1;
-            }
-        }
-        if (yellowScore_ > redScore_) {
-            return game::Outcome::YellowWins;
-        }
-        return redScore_ > yellowScore_ ? game::Outcome::RedWins : game::Outcome::Draw;
-    }
-
-    void moveOver(int index) {
-        if (playable(index)) {
-            cursor_[index / 12][index % 12] = shown_;
-        }
-    }
-
-    bool full() const { return moves_ == 100; }
-
-    // A random empty playable cell; the board must not be full.
-    int emptyCell(std::mt19937& random) const {
-        std::uniform_int_distribution<int> pick(0, 99 - moves_);
-        int skip = pick(random);
-        for (int r = 1; r <= 10; ++r) {
-            for (int c = 1; c <= 10; ++c) {
-                if (cell_[r][c] == kNone && skip-- == 0) {
-                    return r * 12 + c;
-                }
-            }
-        }
-        return -1;
-    }
-
-    // What differs between the game and the model; empty when they agree.
-    QString mismatch(const Game& game) const {
-        QStringList problems;
-        for (int r = 0; r < 12; ++r) {
-            for (int c = 0; c < 12; ++c) {
-                const auto i = static_cast<CellIndex>(r * 12 + c);
-                if (game.content(i) != contentOf(cell_[r][c])) {
-                    problems << QStringLiteral("content of %1").arg(i);
-                }
-                if (game.cursorSide(i) != sideOf(cursor_[r][c])) {
-                    problems << QStringLiteral("cursor of %1").arg(i);
-                }
-            }
-        }
-        if (game.turnFlag() != yellowToMove_) {
-            problems << QStringLiteral("turn flag");
-        }
-        if (game.moveCounter() != moves_) {
-            problems << QStringLiteral("move counter %1, model %2").arg(game.moveCounter()).arg(moves_);
-        }
-        if (game.indicator() != sideOf(shown_)) {
-            problems << QStringLiteral("indicator");
-        }
-        if (game.yellowScore() != std::to_string(yellowScore_) ||
-            game.redScore() != std::to_string(redScore_)) {
-            problems << QStringLiteral("scores");
-        }
-        return problems.join(QStringLiteral(", "));
-    }
-
-    // What the answer to an event misses or adds, given the model before the event; empty when it names
-    // exactly what changed.
-    QString wrongAnswer(const Changes& changes, const Model& before) const {
-        QList<CellIndex> changedCells;
-        int changedCursor = -1;
-        int changedCursors = 0;
-        for (int i = 0; i < 144; ++i) {
-            if (cell_[i / 12][i % 12] != before.cell_[i / 12][i % 12]) {
-                changedCells << static_cast<CellIndex>(i);
-            }
-            if (cursor_[i / 12][i % 12] != before.cursor_[i / 12][i % 12]) {
-                changedCursor = i;
-                ++changedCursors;
-            }
-        }
-        if (!changes.allCells && sorted(changes.cells()) != changedCells) {
-            return QStringLiteral("changed cells");
-        }
-        if (changes.indicatorChanged != (shown_ != before.shown_)) {
-            return QStringLiteral("indicator change");
-        }
-        if (changedCursors > 1 || changes.cursorCell.value_or(-1) != changedCursor) {
-            return QStringLiteral("cursor change");
-        }
-        if (changes.scoresChanged != (yellowScore_ != before.yellowScore_ || redScore_ != before.redScore_)) {
-            return QStringLiteral("score change");
-        }
-        return {};
-    }
-
-  private:
-    static bool playable(int index) {
-        return index >= 0 && index < 144 && index / 12 >= 1 && index / 12 <= 10 && index % 12 >= 1 &&
-               index % 12 <= 10;
-    }
-    static CellContent contentOf(int value) {
-        return value == kYellow ? CellContent::Yellow : value == kRed ? CellContent::Red : CellContent::Empty;
-    }
-    static std::optional<Side> sideOf(int value) {
-        if (value == kNone) {
-            return std::nullopt;
-        }
-        return value == kYellow ? Side::Yellow : Side::Red;
-    }
-    void clearCells() {
-        for (auto& row : cell_) {
-            std::fill(std::begin(row), std::end(row), kNone);
-        }
-    }
-
-    int cell_[12][12] = {};
-    int cursor_[12][12] = {};
-    bool yellowToMove_ = false;
-    int moves_ = 0;
-    int shown_ = kNone;
-    int yellowScore_ = 0;
-    int redScore_ = 0;
-};
+    return {};
+}
 
 // The invariants of the rules, read from the game alone.
 QString brokenInvariant(const Game& game) {
@@ -894,12 +767,12 @@ void TestGame::randomGamesMatchModel() {
 
     for (int round = 0; round < kGames; ++round) {
         Game game;
-        Model model;
+        ReferenceModel model;
         int extra = 0;
         for (int event = 0; extra < 10; ++event) {
-            const Model before = model;
+            const ReferenceModel before = model;
             Changes changes;
-            std::optional<game::Outcome> expected;
+            ReferenceModel::Result expected;
             QString what;
             int cell = anyIndex(random);
             const int roll = percent(random);
@@ -912,29 +785,31 @@ void TestGame::randomGamesMatchModel() {
                 changes = game.newGame();
                 model.newGame();
             } else if (roll < 700) {
-                if (roll < 550 && !model.full()) {
-                    cell = model.emptyCell(random);
+                if (roll < 550 && model.moves() < 100) {
+                    std::uniform_int_distribution<int> pick(0, 99 - model.moves());
+                    cell = model.emptyCell(pick(random));
                 }
                 what = QStringLiteral("click on %1").arg(cell);
                 changes = game.clickCell(static_cast<CellIndex>(cell));
-                expected = model.click(cell);
+                // Any (row, column) is safe: the model plays only the 10 x 10.
+                expected = model.click(cell / 12, cell % 12);
             } else {
                 what = QStringLiteral("mouse over %1").arg(cell);
                 changes = game.moveOverCell(static_cast<CellIndex>(cell));
-                model.moveOver(cell);
+                model.moveOver(cell / 12, cell % 12);
             }
-            if (model.full()) {
+            if (model.moves() == 100) {
                 ++extra;
             }
-            QString problem = model.mismatch(game);
+            QString problem = QString::fromStdString(rulesDifference(game, model));
             if (problem.isEmpty()) {
                 problem = brokenInvariant(game);
             }
             if (problem.isEmpty()) {
-                problem = model.wrongAnswer(changes, before);
+                problem = wrongAnswer(changes, before, model);
             }
-            if (problem.isEmpty() && changes.outcome != expected) {
-                problem = QStringLiteral("announced result");
+            if (problem.isEmpty()) {
+                problem = wrongResult(changes, expected);
             }
             if (!problem.isEmpty()) {
                 QFAIL(qPrintable(QStringLiteral("seed %1, game %2, event %3 (%4): %5\n%6")

@@ -2,49 +2,23 @@
 // window is built and shown, a game is played to its end by clicks with its result box answered, a new game
 // is started and half played, and closing the window ends the event loop. Run under valgrind's memcheck by
 // the tests; exits 0 when the session went as the rules say.
-#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <cstdio>
 #include <exception>
 
+#include "box_answerer.h"
 #include "window/form1.h"
-#include "window/image_control.h"
+#include "window_clicks.h"
 
 namespace {
 
-// Answers each result box as soon as it shows and counts them.
-class BoxAnswerer : public QObject {
-  public:
-    int answered = 0;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            ++answered;
-            // Its one button, as a player presses it.
-            QTimer::singleShot(0, box, [box] {
-                if (QAbstractButton* ok = box->buttons().value(0)) {
-                    ok->click();
-                } else {
-                    box->reject();
-                }
-            });
-        }
-        return false;
-    }
-};
-
+// The pointer first goes over the cell, as a real one does.
 void clickCell(window::Form1& form, int i) {
-    const window::ImageControl* cell = form.cell(i);
-    const QPoint centre = cell->mapTo(&form, cell->rect().center());
-    QTest::mouseMove(form.windowHandle(), centre);
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, centre);
+    window_clicks::moveOverCell(form, i);
+    window_clicks::clickCell(form, i);
 }
 
 // The session; returns what went wrong, or nothing.

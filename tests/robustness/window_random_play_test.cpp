@@ -161,16 +161,8 @@ class Player {
     QPoint randomPoint() { return {below(form_->width()), below(form_->height())}; }
 
     int emptyPlayableCell() {
-        std::vector<int> empty;
-        for (int row = 1; row <= 10; ++row) {
-            for (int column = 1; column <= 10; ++column) {
-                if (model_.cell(row, column) == '.') {
-                    empty.push_back(row * 12 + column);
-                }
-            }
-        }
-        return empty.empty() ? 12 * (1 + below(10)) + 1 + below(10)
-                             : empty[std::size_t(below(int(empty.size())))];
+        const int empty = 100 - model_.moves();
+        return empty == 0 ? 12 * (1 + below(10)) + 1 + below(10) : model_.emptyCell(below(empty));
     }
 
     int ringCell() {

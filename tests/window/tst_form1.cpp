@@ -20,10 +20,12 @@
 
 #include "border/border_error.h"
 #include "border/morph_border.h"
+#include "reference_model.h"
 #include "window/form1.h"
 #include "window/frame_control.h"
 #include "window/image_control.h"
 #include "window/picture_box.h"
+#include "window_clicks.h"
 
 using window::Form1;
 using window::ImageControl;
@@ -37,34 +39,12 @@ const QString kWinnerTitle = QStringLiteral(" and the victorious winner is ... "
 const QString kDrawPrompt = QStringLiteral("The Match is A DRAW !!!");
 const QString kDrawTitle = QStringLiteral(" What an INCREDIBLE MATCH !!!");
 
-// The board as the rules say it should be, kept apart from the window: '.' empty, 'Y' and 'R' spiders.
-struct Model {
-    std::array<char, 144> cells;
-    bool yellowToMove = true;
-    int moves = 0;
-
-    Model() { cells.fill('.'); }
-
-    /// Returns whether the click made a move.
-    bool click(int i) {
-        if (cells[std::size_t(i)] != '.') {
-            return false;
-        }
-        const char mover = yellowToMove ? 'Y' : 'R';
-        const char other = yellowToMove ? 'R' : 'Y';
-        cells[std::size_t(i)] = mover;
-        ++moves;
-        yellowToMove = !yellowToMove;
-        for (int offset : {1, -1, 11, 12, 13, -11, -12, -13}) {
-            if (cells[std::size_t(i + offset)] == other) {
-                cells[std::size_t(i + offset)] = mover;
-            }
-        }
-        return true;
-    }
-
-    int yellowCount() const { return int(std::count(cells.begin(), cells.end(), 'Y')); }
-};
+// The model of a game as the window starts it: the board empty, Yellow to move.
+ReferenceModel startedGame() {
+    ReferenceModel model;
+    model.startUp();
+    return model;
+}
 
 std::vector<int> playableCells() {
     std::vector<int> cells;
@@ -202,19 +182,19 @@ class TestForm1 : public QObject {
     }
     const PictureRef& yellow() const { return image(u"Image1", 0)->picture(); }
     const PictureRef& red() const { return image(u"Image3")->picture(); }
-    QPoint centreOf(const QWidget* w) const { return w->mapTo(m_form.get(), w->rect().center()); }
-    void clickAt(QPoint p) { QTest::mouseClick(m_form->windowHandle(), Qt::LeftButton, {}, p); }
-    void moveTo(QPoint p) { QTest::mouseMove(m_form->windowHandle(), p); }
-    void clickCell(int i) { clickAt(centreOf(m_form->cell(i))); }
+    QPoint centreOf(const QWidget* w) const { return window_clicks::centreIn(m_form.get(), w); }
+    void clickAt(QPoint p) { window_clicks::clickAt(*m_form, p); }
+    void moveTo(QPoint p) { window_clicks::moveTo(*m_form, p); }
+    void clickCell(int i) { window_clicks::clickCell(*m_form, i); }
     void clickStart() { clickAt(centreOf(m_form->controls().widget(u"Command1"))); }
     QString label(QStringView name) const { return m_form->controls().get<QLabel>(name)->text(); }
-    void play(const std::vector<int>& cells, Model& model) {
+    void play(const std::vector<int>& cells, ReferenceModel& model) {
         for (int i : cells) {
-            model.click(i);
+            model.click(i / 12, i % 12);
             clickCell(i);
         }
     }
-    void verifyShows(const Model& model);
+    void verifyShows(const ReferenceModel& model);
 
     std::unique_ptr<Form1> m_form;
 };
@@ -230,15 +210,15 @@ void TestForm1::cleanup() {
 }
 
 // Every cell's picture object, Image4's and the labels as the model says.
-void TestForm1::verifyShows(const Model& model) {
+void TestForm1::verifyShows(const ReferenceModel& model) {
     for (int i = 0; i < 144; ++i) {
-        const char c = model.cells[std::size_t(i)];
+        const char c = model.cell(i / 12, i % 12);
         const PictureRef expected = c == 'Y' ? yellow() : c == 'R' ? red() : PictureRef();
         if (m_form->cell(i)->picture() != expected) {
             QFAIL(qPrintable(QStringLiteral("cell %1 should show %2").arg(i).arg(QChar::fromLatin1(c))));
         }
     }
-    QCOMPARE(image(u"Image4")->picture(), model.yellowToMove ? yellow() : red());
+    QCOMPARE(image(u"Image4")->picture(), model.yellowToMove() ? yellow() : red());
 }
 
 void TestForm1::controlGeometry_data() {
@@ -390,16 +370,17 @@ void TestForm1::startKeys() {
 
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    Model model;
+    ReferenceModel model = startedGame();
     play({50, 51, 64}, model);
     verifyShows(model);
 
     QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // The access key presses the button visibly, so the click comes a moment later.
     QTRY_COMPARE(m_form->game().moveCounter(), 0);
-    verifyShows(Model());
+    verifyShows(startedGame());
     // S alone is no shortcut.
-    play({50}, model = Model());
+    model = startedGame();
+    play({50}, model);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_S);
     QTest::qWait(200);
     verifyShows(model);
@@ -423,14 +404,15 @@ void TestForm1::wholeGame() {
     QFETCH(QString, title);
 
     ResultBoxWatcher boxes(m_form.get());
-    Model model;
+    ReferenceModel model = startedGame();
     const std::vector<int> order = playOrder(seed);
     std::mt19937 random(seed + 1000);
     for (std::size_t move = 0; move < order.size(); ++move) {
         const int i = order[move];
-        const PictureRef mover = model.yellowToMove ? yellow() : red();
-        const PictureRef next = model.yellowToMove ? red() : yellow();
-        QVERIFY(model.click(i));
+        const PictureRef mover = model.yellowToMove() ? yellow() : red();
+        const PictureRef next = model.yellowToMove() ? red() : yellow();
+        model.click(i / 12, i % 12);
+        QCOMPARE(model.moves(), int(move) + 1);
         clickCell(i);
         verifyShows(model);
         QCOMPARE(m_form->cell(i)->picture(), mover);
@@ -455,7 +437,7 @@ void TestForm1::wholeGame() {
         }
     }
 
-    QCOMPARE(model.yellowCount(), yellowScore);
+    QCOMPARE(QString::fromStdString(model.yellowCaption()), QString::number(yellowScore));
     QCOMPARE(label(u"Label2"), QString::number(yellowScore));
     QCOMPARE(label(u"Label1"), QString::number(100 - yellowScore));
     QCOMPARE(boxes.seen.size(), 1);
@@ -486,7 +468,7 @@ void TestForm1::newGame() {
 
     ResultBoxWatcher boxes(m_form.get());
     std::vector<int> order = playOrder(1);
-    Model model;
+    ReferenceModel model = startedGame();
     play({order.begin(), order.begin() + moves}, model);
     QCOMPARE(boxes.seen.size(), moves == 100 ? 1 : 0);
     // A cell keeps the cursor the last move gave it through a new game, until the mouse moves over it.
@@ -495,7 +477,7 @@ void TestForm1::newGame() {
     QVERIFY(lastCursor != nullptr);
 
     clickStart();
-    verifyShows(Model());
+    verifyShows(startedGame());
     QCOMPARE(label(u"Label2"), QStringLiteral("0"));
     QCOMPARE(label(u"Label1"), QStringLiteral("0"));
     QCOMPARE(m_form->game().moveCounter(), 0);
@@ -504,13 +486,13 @@ void TestForm1::newGame() {
     QCOMPARE(m_form->cell(last)->mouseIcon(), yellow());
 
     // The next game starts with Yellow and is counted afresh.
-    model = Model();
+    model = startedGame();
     std::reverse(order.begin(), order.end());
     play(order, model);
     verifyShows(model);
     QCOMPARE(boxes.seen.size(), moves == 100 ? 2 : 1);
-    QCOMPARE(label(u"Label2"), QString::number(model.yellowCount()));
-    QCOMPARE(boxes.seen.last().yellowScore, QString::number(model.yellowCount()));
+    QCOMPARE(label(u"Label2"), QString::fromStdString(model.yellowCaption()));
+    QCOMPARE(boxes.seen.last().yellowScore, QString::fromStdString(model.yellowCaption()));
 }
 
 void TestForm1::outsideTheBoard_data() {
@@ -533,7 +515,7 @@ void TestForm1::outsideTheBoard() {
     QFETCH(QPoint, point);
 
     ResultBoxWatcher boxes(m_form.get());
-    Model model;
+    ReferenceModel model = startedGame();
     play({50, 51}, model);
     moveTo(centreOf(m_form->cell(70)));
     std::array<PictureRef, 144> cursors;
@@ -559,13 +541,13 @@ void TestForm1::outsideTheBoard() {
 
 // Yellow's move on 61 turns the red spiders on 62 and 50; nothing else of the window is repainted.
 void TestForm1::moveRepaintsOnlyChangedCells() {
-    Model model;
+    ReferenceModel model = startedGame();
     play({50, 51, 13, 62}, model);
     moveTo(centreOf(m_form->cell(61)));
     QTest::qWait(50);
 
     PaintRecorder recorder(m_form.get());
-    model.click(61);
+    model.click(61 / 12, 61 % 12);
     clickCell(61);
     QTRY_VERIFY(recorder.painted.contains(m_form->cell(61)));
     QTest::qWait(50);
@@ -674,7 +656,7 @@ void TestForm1::accessibleNames() {
         return QAccessible::queryAccessibleInterface(m_form->cell(i))->text(QAccessible::Name);
     };
     QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: empty"));
-    Model model;
+    ReferenceModel model = startedGame();
     play({50, 51}, model);
     QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: red spider"));
     QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: red spider"));

@@ -1,4 +1,4 @@
-// Compares the rules library's game with the plain-array model, for randomized play and fuzzing.
+// Compares the rules library's game with the plain-array model, for the tests, the long play and fuzzing.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-// The plain-array account of the rules used by randomized play.
+// The plain-array account of the rules that the tests check the game against.
 #include "reference_model.h"
 
 ReferenceModel::ReferenceModel() {
@@ -75,6 +75,17 @@ void ReferenceModel::moveOver(int row, int column) {
     if (playable(row, column)) {
         cursors_[row][column] = indicator_;
     }
+}
+
+int ReferenceModel::emptyCell(int k) const {
+    for (int row = 1; row <= 10; ++row) {
+        for (int column = 1; column <= 10; ++column) {
+            if (grid_[row][column] == '.' && k-- == 0) {
+                return row * 12 + column;
+            }
+        }
+    }
+    return -1;
 }
 
 std::string ReferenceModel::picture() const {

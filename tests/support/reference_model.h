@@ -1,5 +1,5 @@
 // A second, deliberately plain account of the game's rules (a 12 x 12 character grid, no shared code with
-// the rules library), against which randomized play checks the real game after every event.
+// the rules library), against which the tests check the real game and the window after every event.
 #pragma once
 
 #include <array>
@@ -31,6 +31,10 @@ class ReferenceModel {
     int moves() const { return moves_; }
     const std::string& yellowCaption() const { return yellowCaption_; }
     const std::string& redCaption() const { return redCaption_; }
+
+    /// The k-th empty cell of the 10 x 10 (from 0, row by row), as row * 12 + column; -1 when there are
+    /// no more than k.
+    int emptyCell(int k) const;
 
     /// The board as 12 lines of 12 characters, for failure messages.
     std::string picture() const;

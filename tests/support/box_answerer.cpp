@@ -1,0 +1,23 @@
+// Presses the one button of each message box that shows.
+#include "box_answerer.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box != nullptr && event->type() == QEvent::Show) {
+        ++answered;
+        // Once the box runs its own event loop, as a player presses it.
+        QTimer::singleShot(0, box, [box] {
+            if (QAbstractButton* ok = box->buttons().value(0)) {
+                ok->click();
+            } else {
+                box->reject();
+            }
+        });
+    }
+    return false;
+}

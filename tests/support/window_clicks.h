@@ -1,0 +1,25 @@
+// Mouse events on the game window through its window handle, where the window system would deliver them.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace window {
+class Form1;
+}
+
+namespace window_clicks {
+
+/// The centre of `w` in the coordinates of `form`, one of its ancestors.
+QPoint centreIn(const QWidget* form, const QWidget* w);
+
+/// A left click or a move of the pointer at `p`, in the window's client area.
+void clickAt(window::Form1& form, QPoint p);
+void moveTo(window::Form1& form, QPoint p);
+
+/// A left click on, or a move of the pointer over, the centre of cell `i` (0 to 143).
+void clickCell(window::Form1& form, int i);
+void moveOverCell(window::Form1& form, int i);
+
+}  // namespace window_clicks
