@@ -683,51 +683,48 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
     }
     const bool plainTarget = isPlain32Bit(*targetImage);
 
-    // A narrow source whose pixels were never written out is read straight through: black, and where the
-    // pending stretch lies, its source buffer. Its rows are short and many, and most repeat the one before,
-    // so this copies it in one pass. A wide one is written out once below and block-copied: its rows are long
-    // and the top and bottom sides copy the same ones.
-    constexpr int kNarrowBand = 64;
-    if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending &&
-        sourceBitmap->size.width() <= kNarrowBand) {
+    // A source whose pixels were never written out is read straight through: black, and where the pending
+    // stretch lies, its source buffer. That writes each target pixel once, and the source stays pending, so
+    // the same stretch repeated for the next side costs nothing. A row made of the same source row over the
+    // same columns as the one before is copied from the target row just written.
+    if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending) {
         const StretchMap* map = sourceBitmap->stretch ? &sourceBitmap->stretch->map : nullptr;
         const quint32* bits = sourceBitmap->stretch ? sourceBitmap->stretch->source.constData() : nullptr;
-        // Each span is put together in a small buffer that stays in the cache, then copied out in one go,
-        // which writes to the target as fast as a plain block copy. A row made of the same source row over
-        // the same columns as the one before reuses the buffer.
-        static thread_local std::vector<quint32> span;
         uchar* const targetBits = targetImage->bits();
         const qsizetype targetStride = targetImage->bytesPerLine();
+        const quint32* built = nullptr;
         qint64 builtOffset = -1;
         int builtLeft = 0;
         int builtRight = -1;
         for (const QRect& rect : drawable) {
             const int left = int(rect.left() - shiftX);
             const int right = int(rect.right() - shiftX);
+            const size_t bytes = size_t(rect.width()) * 4;
             for (int row = rect.top(); row <= rect.bottom(); ++row) {
+                quint32* out = reinterpret_cast<quint32*>(targetBits + row * targetStride) + rect.left();
                 const int sourceRow = int(row - shiftY);
                 const bool stretched =
                     map != nullptr && sourceRow >= map->area.top() && sourceRow <= map->area.bottom();
                 const qint64 offset = stretched ? map->rowOffset[size_t(sourceRow - map->area.top())] : -2;
-                if (offset != builtOffset || left != builtLeft || right != builtRight) {
-                    span.resize(size_t(rect.width()));
-                    int done = left;
-                    if (stretched) {
-                        const int from = std::max(left, map->area.left());
-                        const int to = std::min(right, map->area.right());
-                        if (from <= to) {
-                            std::fill(span.data(), span.data() + (from - left), kBlack);
-                            map->writeSpan(bits, sourceRow, from, to, span.data() + (from - left));
-                            done = to + 1;
-                        }
-                    }
-                    std::fill(span.data() + (done - left), span.data() + span.size(), kBlack);
-                    builtOffset = offset;
-                    builtLeft = left;
-                    builtRight = right;
+                if (built != nullptr && offset == builtOffset && left == builtLeft && right == builtRight) {
+                    std::memcpy(out, built, bytes);
+                    continue;
                 }
-                std::memcpy(targetBits + row * targetStride + qsizetype(rect.left()) * 4, span.data(),
-                            span.size() * 4);
+                int done = left;
+                if (stretched) {
+                    const int from = std::max(left, map->area.left());
+                    const int to = std::min(right, map->area.right());
+                    if (from <= to) {
+                        std::fill(out, out + (from - left), kBlack);
+                        map->writeSpan(bits, sourceRow, from, to, out + (from - left));
+                        done = to + 1;
+                    }
+                }
+                std::fill(out + (done - left), out + rect.width(), kBlack);
+                built = out;
+                builtOffset = offset;
+                builtLeft = left;
+                builtRight = right;
             }
         }
         return true;
