@@ -501,13 +501,7 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
                 if (map.rowOffset[i] == previous) {
                     continue;
                 }
-                const quint32* a = data + map.rowOffset[i];
-                const quint32* b = data + previous;
-                quint32 difference = 0;
-                for (qint64 c = 0; c < srcWidth; ++c) {
-                    difference |= a[c] ^ b[c];
-                }
-                if (difference == 0) {
+                if (std::memcmp(data + map.rowOffset[i], data + previous, size_t(srcWidth) * 4) == 0) {
                     map.rowOffset[i] = previous;
                 }
             }
@@ -690,6 +684,9 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
     if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending) {
         const StretchMap* map = sourceBitmap->stretch ? &sourceBitmap->stretch->map : nullptr;
         const quint32* bits = sourceBitmap->stretch ? sourceBitmap->stretch->source.constData() : nullptr;
+        // Kept in locals: the copies below could otherwise alias them and force reloads on every row.
+        const QRect stretchArea = map != nullptr ? map->area : QRect();
+        const qint64* rowOffsets = map != nullptr ? map->rowOffset.data() : nullptr;
         uchar* const targetBits = targetImage->bits();
         const qsizetype targetStride = targetImage->bytesPerLine();
         const quint32* built = nullptr;
@@ -700,20 +697,24 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
             const int left = int(rect.left() - shiftX);
             const int right = int(rect.right() - shiftX);
             const size_t bytes = size_t(rect.width()) * 4;
+            if (left != builtLeft || right != builtRight) {
+                built = nullptr;
+                builtLeft = left;
+                builtRight = right;
+            }
             for (int row = rect.top(); row <= rect.bottom(); ++row) {
                 quint32* out = reinterpret_cast<quint32*>(targetBits + row * targetStride) + rect.left();
                 const int sourceRow = int(row - shiftY);
-                const bool stretched =
-                    map != nullptr && sourceRow >= map->area.top() && sourceRow <= map->area.bottom();
-                const qint64 offset = stretched ? map->rowOffset[size_t(sourceRow - map->area.top())] : -2;
-                if (built != nullptr && offset == builtOffset && left == builtLeft && right == builtRight) {
+                const bool stretched = sourceRow >= stretchArea.top() && sourceRow <= stretchArea.bottom();
+                const qint64 offset = stretched ? rowOffsets[sourceRow - stretchArea.top()] : -2;
+                if (built != nullptr && offset == builtOffset) {
                     std::memcpy(out, built, bytes);
                     continue;
                 }
                 int done = left;
                 if (stretched) {
-                    const int from = std::max(left, map->area.left());
-                    const int to = std::min(right, map->area.right());
+                    const int from = std::max(left, stretchArea.left());
+                    const int to = std::min(right, stretchArea.right());
                     if (from <= to) {
                         std::fill(out, out + (from - left), kBlack);
                         map->writeSpan(bits, sourceRow, from, to, out + (from - left));
@@ -723,8 +724,6 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
                 std::fill(out + (done - left), out + rect.width(), kBlack);
                 built = out;
                 builtOffset = offset;
-                builtLeft = left;
-                builtRight = right;
             }
         }
         return true;
