@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "border/ole_color.h"
@@ -71,7 +72,7 @@ struct StretchCall {
 // caller's buffer: the caller's next change to its buffer detaches, so this one stays as it was.
 struct PendingStretch {
     QList<quint32> source;
-    StretchMap map;
+    std::shared_ptr<const StretchMap> map;
     StretchCall call;
 };
 
@@ -190,7 +191,7 @@ bool materialize(Bitmap& bitmap) {
     if (bitmap.blackPending) {
         bitmap.blackPending = false;
         const QRect all = image.rect();
-        const QRect keep = bitmap.stretch ? bitmap.stretch->map.area : QRect();
+        const QRect keep = bitmap.stretch ? bitmap.stretch->map->area : QRect();
         if (keep.isEmpty()) {
             fillRect(image, all, kBlack);
         } else {
@@ -204,7 +205,7 @@ bool materialize(Bitmap& bitmap) {
         }
     }
     if (bitmap.stretch) {
-        const StretchMap& map = bitmap.stretch->map;
+        const StretchMap& map = *bitmap.stretch->map;
         const quint32* source = bitmap.stretch->source.constData();
         for (int y = map.area.top(); y <= map.area.bottom(); ++y) {
             map.writeSpan(source, y, map.area.left(), map.area.right(),
@@ -347,6 +348,108 @@ QRegion scanPolygon(const QPoint* points, int count, bool winding) {
     return region;
 }
 
+// Sources up to this many columns wide are checked for rows that repeat the row before.
+constexpr qint32 kNarrowSource = 64;
+
+// Works out which source pixel goes where for the stretch call over the destination pixels area (not empty).
+// Depends on bits only through which rows of a narrow source repeat the row before.
+StretchMap makeStretchMap(const StretchCall& c, const QRect& area, const quint32* bits) {
+    const qint32 xDest = c.xDest, yDest = c.yDest, destWidth = c.destWidth, destHeight = c.destHeight;
+    const qint32 xSrc = c.xSrc, ySrc = c.ySrc, srcWidth = c.srcWidth, srcHeight = c.srcHeight;
+    const qint64 sourceWidth = c.width;
+    const bool bottomUp = c.height > 0;
+    StretchMap map;
+    map.area = area;
+    // Stepped rather than divided per row. For a bottom-up buffer the source rectangle is counted from
+    // the bottom row, so its top row is storage row ySrc + srcHeight - 1.
+    const qint64 denominator = 2 * qint64(destHeight);
+    const qint64 stepQuotient = (2 * qint64(srcHeight)) / denominator;
+    const qint64 stepRemainder = (2 * qint64(srcHeight)) % denominator;
+    const qint64 first = (2 * (qint64(area.top()) - yDest) + 1) * srcHeight;
+    qint64 k = first / denominator;
+    qint64 remainder = first % denominator;
+    map.rowOffset.resize(size_t(area.height()));
+    for (auto& offset : map.rowOffset) {
+        offset = (bottomUp ? qint64(ySrc) + srcHeight - 1 - k : qint64(ySrc) + k) * sourceWidth;
+        k += stepQuotient;
+        remainder += stepRemainder;
+        if (remainder >= denominator) {
+            remainder -= denominator;
+            ++k;
+        }
+    }
+    // Narrow sources (the vertical band's strip) often repeat one row all the way down; such rows share
+    // the offset of the first, so that a copy can reuse what it made of that row.
+    if (srcWidth <= kNarrowSource) {
+        const quint32* data = bits + xSrc;
+        for (size_t i = 1; i < map.rowOffset.size(); ++i) {
+            const qint64 previous = map.rowOffset[i - 1];
+            if (map.rowOffset[i] == previous) {
+                continue;
+            }
+            if (std::memcmp(data + map.rowOffset[i], data + previous, size_t(srcWidth) * 4) == 0) {
+                map.rowOffset[i] = previous;
+            }
+        }
+    }
+    if (srcWidth == destWidth) {
+        map.runs.push_back({area.left(), area.width(), qint64(xSrc) + area.left() - xDest});
+    } else {
+        const qint64 columns = 2 * qint64(destWidth);
+        const qint64 columnQuotient = (2 * qint64(srcWidth)) / columns;
+        const qint64 columnRemainder = (2 * qint64(srcWidth)) % columns;
+        const qint64 firstColumn = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
+        qint64 column = xSrc + firstColumn / columns;
+        qint64 columnLeft = firstColumn % columns;
+        StretchMap::Run run{area.left(), 0, column};
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (column != run.source + run.length) {
+                map.runs.push_back(run);
+                run = {x, 0, column};
+            }
+            ++run.length;
+            column += columnQuotient;
+            columnLeft += columnRemainder;
+            if (columnLeft >= columns) {
+                columnLeft -= columns;
+                ++column;
+            }
+        }
+        map.runs.push_back(run);
+    }
+    return map;
+}
+
+// A paint makes the same stretches from the same strips every time, into band bitmaps made for that paint;
+// their maps are kept. The map of a narrow source holds a shared copy of that source, so a match by address
+// is a match by content: the caller's next change to its buffer detaches from that copy. A wide source's map
+// depends on the call alone, and keeping no copy lets its owner refill the buffer in place.
+std::shared_ptr<const StretchMap> rememberedStretchMap(const StretchCall& call, const QRect& area,
+                                                       const QList<quint32>& bits) {
+    struct Remembered {
+        StretchCall call;
+        QRect area;
+        QList<quint32> source;
+        std::shared_ptr<const StretchMap> map;
+    };
+    static std::vector<Remembered> remembered;
+    constexpr size_t kRemembered = 4;
+    const bool narrow = call.srcWidth <= kNarrowSource;
+    auto it = std::find_if(remembered.begin(), remembered.end(), [&](const Remembered& r) {
+        return r.call == call && r.area == area &&
+               (!narrow || (r.source.constData() == bits.constData() && r.source.size() == bits.size()));
+    });
+    if (it != remembered.end()) {
+        return it->map;
+    }
+    auto map = std::make_shared<const StretchMap>(makeStretchMap(call, area, bits.constData()));
+    if (remembered.size() == kRemembered) {
+        remembered.erase(remembered.begin());
+    }
+    remembered.push_back({call, area, narrow ? bits : QList<quint32>(), map});
+    return map;
+}
+
 }  // namespace
 
 Handle CreateCompatibleDC(Handle /*dc*/) {
@@ -457,94 +560,25 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
     } else if (bitmap != nullptr) {
         bounds = QRect(QPoint(0, 0), bitmap->size);
     }
-    StretchMap map;
-    map.area = clippedRect(xDest, yDest, destWidth, destHeight, bounds);
+    const QRect area = clippedRect(xDest, yDest, destWidth, destHeight, bounds);
     // The very stretch that is pending already (the same shared buffer, so the same pixels): nothing changes.
     const StretchCall call{xDest, yDest,    destWidth, destHeight,   xSrc,
                            ySrc,  srcWidth, srcHeight, header.width, header.height};
     if (bitmap != nullptr && !context->clipped && bitmap->stretch && bitmap->stretch->call == call &&
         bitmap->stretch->source.constData() == bits.constData() &&
         bitmap->stretch->source.size() == bits.size()) {
-        return map.area.height();
+        return area.height();
     }
-    if (map.area.isEmpty()) {
+    if (area.isEmpty()) {
         return 0;
     }
-    const QRect& area = map.area;
-    const bool bottomUp = header.height > 0;
-    {
-        // Stepped rather than divided per row. For a bottom-up buffer the source rectangle is counted from
-        // the bottom row, so its top row is storage row ySrc + srcHeight - 1.
-        const qint64 denominator = 2 * qint64(destHeight);
-        const qint64 stepQuotient = (2 * qint64(srcHeight)) / denominator;
-        const qint64 stepRemainder = (2 * qint64(srcHeight)) % denominator;
-        const qint64 first = (2 * (qint64(area.top()) - yDest) + 1) * srcHeight;
-        qint64 k = first / denominator;
-        qint64 remainder = first % denominator;
-        map.rowOffset.resize(size_t(area.height()));
-        for (auto& offset : map.rowOffset) {
-            offset = (bottomUp ? qint64(ySrc) + srcHeight - 1 - k : qint64(ySrc) + k) * sourceWidth;
-            k += stepQuotient;
-            remainder += stepRemainder;
-            if (remainder >= denominator) {
-                remainder -= denominator;
-                ++k;
-            }
-        }
-        // Narrow sources (the vertical band's strip) often repeat one row all the way down; such rows share
-        // the offset of the first, so that a copy can reuse what it made of that row.
-        constexpr qint64 kNarrow = 64;
-        if (srcWidth <= kNarrow) {
-            const quint32* data = bits.constData() + xSrc;
-            for (size_t i = 1; i < map.rowOffset.size(); ++i) {
-                const qint64 previous = map.rowOffset[i - 1];
-                if (map.rowOffset[i] == previous) {
-                    continue;
-                }
-                const quint32* a = data + map.rowOffset[i];
-                const quint32* b = data + previous;
-                quint32 difference = 0;
-                for (qint64 c = 0; c < srcWidth; ++c) {
-                    difference |= a[c] ^ b[c];
-                }
-                if (difference == 0) {
-                    map.rowOffset[i] = previous;
-                }
-            }
-        }
-        if (srcWidth == destWidth) {
-            map.runs.push_back({area.left(), area.width(), qint64(xSrc) + area.left() - xDest});
-        } else {
-            const qint64 columns = 2 * qint64(destWidth);
-            const qint64 columnQuotient = (2 * qint64(srcWidth)) / columns;
-            const qint64 columnRemainder = (2 * qint64(srcWidth)) % columns;
-            const qint64 firstColumn = (2 * (qint64(area.left()) - xDest) + 1) * srcWidth;
-            qint64 column = xSrc + firstColumn / columns;
-            qint64 columnLeft = firstColumn % columns;
-            StretchMap::Run run{area.left(), 0, column};
-            for (int x = area.left(); x <= area.right(); ++x) {
-                if (column != run.source + run.length) {
-                    map.runs.push_back(run);
-                    run = {x, 0, column};
-                }
-                ++run.length;
-                column += columnQuotient;
-                columnLeft += columnRemainder;
-                if (columnLeft >= columns) {
-                    columnLeft -= columns;
-                    ++column;
-                }
-            }
-            map.runs.push_back(run);
-        }
-    }
-
+    const std::shared_ptr<const StretchMap> map = rememberedStretchMap(call, area, bits);
     // Into an off-screen bitmap without clipping: kept as a pending stretch, written out when needed.
     if (bitmap != nullptr && !context->clipped) {
-        if (bitmap->stretch && !area.contains(bitmap->stretch->map.area)) {
+        if (bitmap->stretch && !area.contains(bitmap->stretch->map->area)) {
             materialize(*bitmap);
         }
-        bitmap->stretch = PendingStretch{bits, std::move(map), call};
+        bitmap->stretch = PendingStretch{bits, map, call};
         return area.height();
     }
 
@@ -561,7 +595,8 @@ int StretchDIBits(Handle dc, qint32 xDest, qint32 yDest, qint32 destWidth, qint3
     QImage& canvas = plain ? *target : converted;
     for (const QRect& rect : drawable) {
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            map.writeSpan(bits.constData(), y, rect.left(), rect.right(), pixelLine(canvas, y) + rect.left());
+            map->writeSpan(bits.constData(), y, rect.left(), rect.right(),
+                           pixelLine(canvas, y) + rect.left());
         }
     }
     if (!plain) {
@@ -683,51 +718,53 @@ bool BitBlt(Handle dst, qint32 x, qint32 y, qint32 width, qint32 height, Handle 
     }
     const bool plainTarget = isPlain32Bit(*targetImage);
 
-    // A narrow source whose pixels were never written out is read straight through: black, and where the
-    // pending stretch lies, its source buffer. Its rows are short and many, and most repeat the one before,
-    // so this copies it in one pass. A wide one is written out once below and block-copied: its rows are long
-    // and the top and bottom sides copy the same ones.
-    constexpr int kNarrowBand = 64;
-    if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending &&
-        sourceBitmap->size.width() <= kNarrowBand) {
-        const StretchMap* map = sourceBitmap->stretch ? &sourceBitmap->stretch->map : nullptr;
+    // A source whose pixels were never written out is read straight through: black, and where the pending
+    // stretch lies, its source buffer. That writes each target pixel once, and the source stays pending, so
+    // the same stretch repeated for the next side costs nothing. A row made of the same source row over the
+    // same columns as the one before is copied from the target row just written.
+    if (plainTarget && sourceBitmap != nullptr && sourceBitmap->blackPending) {
+        const StretchMap* map = sourceBitmap->stretch ? sourceBitmap->stretch->map.get() : nullptr;
         const quint32* bits = sourceBitmap->stretch ? sourceBitmap->stretch->source.constData() : nullptr;
-        // Each span is put together in a small buffer that stays in the cache, then copied out in one go,
-        // which writes to the target as fast as a plain block copy. A row made of the same source row over
-        // the same columns as the one before reuses the buffer.
-        static thread_local std::vector<quint32> span;
+        // Kept in locals: the copies below could otherwise alias them and force reloads on every row.
+        const QRect stretchArea = map != nullptr ? map->area : QRect();
+        const qint64* rowOffsets = map != nullptr ? map->rowOffset.data() : nullptr;
         uchar* const targetBits = targetImage->bits();
         const qsizetype targetStride = targetImage->bytesPerLine();
+        const quint32* built = nullptr;
         qint64 builtOffset = -1;
         int builtLeft = 0;
         int builtRight = -1;
         for (const QRect& rect : drawable) {
             const int left = int(rect.left() - shiftX);
             const int right = int(rect.right() - shiftX);
+            const size_t bytes = size_t(rect.width()) * 4;
+            if (left != builtLeft || right != builtRight) {
+                built = nullptr;
+                builtLeft = left;
+                builtRight = right;
+            }
             for (int row = rect.top(); row <= rect.bottom(); ++row) {
+                quint32* out = reinterpret_cast<quint32*>(targetBits + row * targetStride) + rect.left();
                 const int sourceRow = int(row - shiftY);
-                const bool stretched =
-                    map != nullptr && sourceRow >= map->area.top() && sourceRow <= map->area.bottom();
-                const qint64 offset = stretched ? map->rowOffset[size_t(sourceRow - map->area.top())] : -2;
-                if (offset != builtOffset || left != builtLeft || right != builtRight) {
-                    span.resize(size_t(rect.width()));
-                    int done = left;
-                    if (stretched) {
-                        const int from = std::max(left, map->area.left());
-                        const int to = std::min(right, map->area.right());
-                        if (from <= to) {
-                            std::fill(span.data(), span.data() + (from - left), kBlack);
-                            map->writeSpan(bits, sourceRow, from, to, span.data() + (from - left));
-                            done = to + 1;
-                        }
-                    }
-                    std::fill(span.data() + (done - left), span.data() + span.size(), kBlack);
-                    builtOffset = offset;
-                    builtLeft = left;
-                    builtRight = right;
+                const bool stretched = sourceRow >= stretchArea.top() && sourceRow <= stretchArea.bottom();
+                const qint64 offset = stretched ? rowOffsets[sourceRow - stretchArea.top()] : -2;
+                if (built != nullptr && offset == builtOffset) {
+                    std::memcpy(out, built, bytes);
+                    continue;
                 }
-                std::memcpy(targetBits + row * targetStride + qsizetype(rect.left()) * 4, span.data(),
-                            span.size() * 4);
+                int done = left;
+                if (stretched) {
+                    const int from = std::max(left, stretchArea.left());
+                    const int to = std::min(right, stretchArea.right());
+                    if (from <= to) {
+                        std::fill(out, out + (from - left), kBlack);
+                        map->writeSpan(bits, sourceRow, from, to, out + (from - left));
+                        done = to + 1;
+                    }
+                }
+                std::fill(out + (done - left), out + rect.width(), kBlack);
+                built = out;
+                builtOffset = offset;
             }
         }
         return true;

@@ -113,8 +113,12 @@ void FillGradient(qint32 width, qint32 height, quint32 first, quint32 second, fl
     const qint64 last = qint64(out.size()) - 1;
     auto entry = [&](qint64 sum) { return out[size_t(std::clamp<qint64>(sum / 1000, 0, last))]; };
 
-    // The strip's own buffer is reused when it has the size already: every entry is overwritten below.
+    // The strip's own buffer is reused when it has the size already: every entry is overwritten below. One
+    // still shared (the drawing layer may keep a copy) is left to its other owner rather than copied.
     QList<quint32> pixels = std::move(strip.Pixels);
+    if (!pixels.isDetached()) {
+        pixels = QList<quint32>();
+    }
     pixels.resize(count);
     const qint64 sx = plan.stepX;
     const qint64 sy = plan.stepY;
