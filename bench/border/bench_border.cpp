@@ -1,7 +1,6 @@
 // Benchmark: DisplayBorder on window-sized and 4K surfaces next to filling the same four bands with fillRect.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPainter>
 
 #include "border/border_host.h"
@@ -76,17 +75,3 @@ void FillRectBaseline(benchmark::State& state) {
 BENCHMARK(DisplayBorder)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(DisplayBorderNewColour)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
 BENCHMARK(FillRectBaseline)->Args({778, 642})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,10 +4,10 @@
 
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 
 #include "game/game.h"
+#include "long_play_report.h"
 #include "process_memory.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
@@ -40,30 +40,21 @@ void BM_LongPlayRules(benchmark::State& state) {
     long events = 0;
     ProcessMemory before;
     ProcessMemory after;
+    std::string fault;
     for (auto _ : state) {
         game::Game rules;
         ReferenceModel model;
         rules.startUp({});
         model.startUp();
         // One warm-up game settles the allocations of a first game before memory is measured.
-        std::string fault = playOneGame(rules, model, random, events);
+        fault = playOneGame(rules, model, random, events);
         before = ProcessMemory::now();
         for (long played = 1; played < games && fault.empty(); ++played) {
             fault = playOneGame(rules, model, random, events);
         }
         after = ProcessMemory::now();
-        if (!fault.empty()) {
-            std::ostringstream text;
-            text << "seed " << seed << ": " << fault;
-            state.SkipWithError(text.str().c_str());
-            return;
-        }
     }
-    state.counters["games"] = static_cast<double>(games);
-    state.counters["events"] = static_cast<double>(events);
-    state.counters["peak_before_KiB"] = static_cast<double>(before.peakKiB);
-    state.counters["peak_after_KiB"] = static_cast<double>(after.peakKiB);
-    state.counters["rss_growth_KiB"] = static_cast<double>(after.residentKiB - before.residentKiB);
+    reportLongPlay(state, seed, fault, games, events, before, after);
 }
 BENCHMARK(BM_LongPlayRules)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

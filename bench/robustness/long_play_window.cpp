@@ -9,11 +9,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "box_answerer.h"
+#include "long_play_report.h"
 #include "process_memory.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
@@ -76,33 +76,8 @@ void BM_LongPlayWindow(benchmark::State& state) {
         }
     }
     qApp->removeEventFilter(&answerer);
-    if (!fault.empty()) {
-        std::ostringstream text;
-        text << "seed " << seed << ": " << fault;
-        state.SkipWithError(text.str().c_str());
-        return;
-    }
-    state.counters["games"] = static_cast<double>(games);
-    state.counters["events"] = static_cast<double>(events);
-    state.counters["peak_before_KiB"] = static_cast<double>(before.peakKiB);
-    state.counters["peak_after_KiB"] = static_cast<double>(after.peakKiB);
-    state.counters["rss_growth_KiB"] = static_cast<double>(after.residentKiB - before.residentKiB);
+    reportLongPlay(state, seed, fault, games, events, before, after);
 }
 BENCHMARK(BM_LongPlayWindow)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    // The window needs no screen: the offscreen platform unless one is chosen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
