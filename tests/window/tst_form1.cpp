@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game window on the offscreen platform: layout, looks, keys, and whole games played by clicks.
 #include <QAbstractButton>
 #include <QAccessible>
