@@ -706,4 +706,4 @@ void TestForm1::borderHost() {
 }
 
 QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+#include "tst_window_form1.moc"

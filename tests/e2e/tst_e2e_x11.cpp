@@ -282,4 +282,4 @@ void TestEndToEnd::closesCleanly() {
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
-#include "tst_e2e.moc"
+#include "tst_e2e_x11.moc"
