@@ -388,4 +388,4 @@ class TestDrawingLayer : public QObject {
 };
 
 QTEST_MAIN(TestDrawingLayer)
-#include "tst_drawing_layer.moc"
+#include "tst_border_drawing_layer.moc"

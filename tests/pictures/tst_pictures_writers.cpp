@@ -130,4 +130,4 @@ void TestPictureWriters::pngRoundTrip() {
 }
 
 QTEST_MAIN(TestPictureWriters)
-#include "test_picture_writers.moc"
+#include "tst_pictures_writers.moc"

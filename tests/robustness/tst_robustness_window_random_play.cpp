@@ -382,4 +382,4 @@ void WindowRandomPlayTest::randomEventSequences() {
 }
 
 QTEST_MAIN(WindowRandomPlayTest)
-#include "window_random_play_test.moc"
+#include "tst_robustness_window_random_play.moc"

@@ -288,4 +288,4 @@ class TestGradientStrip : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestGradientStrip)
-#include "tst_gradient_strip.moc"
+#include "tst_border_gradient_strip.moc"

@@ -87,4 +87,4 @@ class TestSideRegion : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSideRegion)
-#include "tst_side_region.moc"
+#include "tst_border_side_region.moc"

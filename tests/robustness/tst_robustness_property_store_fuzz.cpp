@@ -512,4 +512,4 @@ void PropertyStoreFuzzTest::writtenStoresReadBackTheSame() {
 }
 
 QTEST_MAIN(PropertyStoreFuzzTest)
-#include "property_store_fuzz_test.moc"
+#include "tst_robustness_property_store_fuzz.moc"

@@ -825,4 +825,4 @@ void TestGame::randomGamesMatchModel() {
 }
 
 QTEST_APPLESS_MAIN(TestGame)
-#include "test_game.moc"
+#include "tst_game_rules.moc"

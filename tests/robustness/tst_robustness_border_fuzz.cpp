@@ -520,4 +520,4 @@ void BorderFuzzTest::randomSettingsOnRandomTargets() {
 }
 
 QTEST_MAIN(BorderFuzzTest)
-#include "border_fuzz_test.moc"
+#include "tst_robustness_border_fuzz.moc"

@@ -352,4 +352,4 @@ void TestPictures::generatorRedrawsTheCommittedFiles() {
 }
 
 QTEST_MAIN(TestPictures)
-#include "test_pictures.moc"
+#include "tst_pictures_files.moc"
