@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
 #include "border/morph_border.h"
 #include "border/ole_color.h"
@@ -99,7 +100,40 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::onCellClicked(int index) {
-    apply(m_game.clickCell(static_cast<game::CellIndex>(index)));
+    playCell(static_cast<game::CellIndex>(index));
+}
+
+bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
+    if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
+        return false;
+    }
+    const game::Game before = m_game;
+    game::Changes changes = m_game.clickCell(i);
+    if (changes.cells().empty()) {
+        return false;
+    }
+    // The result box waits until everyone who follows the moves has seen this one.
+    const std::optional<game::Outcome> outcome = std::exchange(changes.outcome, std::nullopt);
+    apply(changes);
+    emit movePlayed(i, before.sideToMove(), before);
+    if (outcome) {
+        showResult(*outcome);
+    }
+    return true;
+}
+
+void Form1::showGame(const game::Game& game) {
+    m_game = game;
+    game::Changes all;
+    all.allCells = true;
+    all.indicatorChanged = true;
+    all.scoresChanged = true;
+    apply(all);
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const std::optional<game::Side> side = m_game.cursorSide(static_cast<game::CellIndex>(i));
+        cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
+    }
+    emit gameRestored();
 }
 
 void Form1::onCellMoved(int index) {
@@ -108,6 +142,7 @@ void Form1::onCellMoved(int index) {
 
 void Form1::onStartClicked() {
     apply(m_game.newGame());
+    emit gameStarted();
 }
 
 const PictureRef& Form1::pictureOf(game::Side side) const {
@@ -182,7 +217,9 @@ void Form1::showResult(game::Outcome outcome) {
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    m_resultOpen = true;
     box.exec();
+    m_resultOpen = false;
 }
 
 }  // namespace window

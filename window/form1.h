@@ -24,7 +24,9 @@ class ImageControl;
 /// the container the border control sees; its controls are listed by name in stored order.
 ///
 /// The cells and Image4 show the very picture objects that Image1(0) and Image3 loaded. A move repaints
-/// only the cells it changed and Image4. The click that ends a game shows the result in a modal box.
+/// only the cells it changed and Image4. The move that ends a game shows the result in a modal box.
+///
+/// Every move, whatever asks for it, goes through `playCell()`, which emits `movePlayed()`.
 class Form1 : public QWidget, public border::BorderContainer {
     Q_OBJECT
 
@@ -47,6 +49,39 @@ class Form1 : public QWidget, public border::BorderContainer {
 
     /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5: red spider").
     static QString cellDescription(int index, game::CellContent content);
+
+    /// Where a move comes from.
+    enum class MoveOrigin {
+        Board,    ///< a person at the board: the mouse, a key, assistive technology
+        Program,  ///< the computer player, or a move that redo plays again
+    };
+
+    /// The one road of every move: plays cell i for the side to move exactly as a click on it does (the
+    /// rules decide; the window shows what they changed), emits `movePlayed()`, and then, when the move
+    /// ended the game, shows the result box. Returns true when a move was made; false, with nothing changed,
+    /// for a filled or unplayable cell, for a move from the board while the board is locked, and while a
+    /// result box is open.
+    bool playCell(game::CellIndex i, MoveOrigin origin = MoveOrigin::Board);
+
+    /// While locked (the computer is thinking), moves from the board change nothing.
+    void setBoardLocked(bool locked) { m_boardLocked = locked; }
+    bool boardLocked() const { return m_boardLocked; }
+
+    /// Makes `game` the window's game and shows all of it: every cell, Image4, both scores and every
+    /// cell's cursor (take back and redo). Emits `gameRestored()`.
+    void showGame(const game::Game& game);
+
+    /// True while the result box is open.
+    bool resultBoxOpen() const { return m_resultOpen; }
+
+  signals:
+    /// A move was made and the window shows it; emitted before the result box of a game's last move.
+    /// cell: the cell filled; mover: the side that moved; before: the whole game as it stood before the move.
+    void movePlayed(game::CellIndex cell, game::Side mover, const game::Game& before);
+    /// "Start Game" has emptied the board for a new game.
+    void gameStarted();
+    /// `showGame()` replaced the game.
+    void gameRestored();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -72,6 +107,8 @@ class Form1 : public QWidget, public border::BorderContainer {
     QLabel* m_redScore = nullptr;         // Label1
     QPushButton* m_start = nullptr;       // Command1
     MorphBorder* m_border = nullptr;      // MorphBorder1
+    bool m_boardLocked = false;
+    bool m_resultOpen = false;
 };
 
 }  // namespace window
