@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window: built from its description, hosting the border control, wired to the rules.
 #include "window/form1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game window on the offscreen platform: layout, looks, keys, and whole games played by clicks.
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -379,11 +382,12 @@ void TestForm1::startKeys() {
     // The access key presses the button visibly, so the click comes a moment later.
     QTRY_COMPARE(m_form->game().moveCounter(), 0);
     verifyShows(startedGame());
-    // S alone is no shortcut.
+    // S alone is no shortcut: the button would be pressed at once, before its click.
     model = startedGame();
     play({50}, model);
+    QSignalSpy pressed(m_form->controls().get<QPushButton>(u"Command1"), &QPushButton::pressed);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_S);
-    QTest::qWait(200);
+    QCOMPARE(pressed.count(), 0);
     verifyShows(model);
 }
 
@@ -543,21 +547,26 @@ void TestForm1::outsideTheBoard() {
 // Yellow's move on 61 turns the red spiders on 62 and 50; nothing else of the window is repainted.
 void TestForm1::moveRepaintsOnlyChangedCells() {
     ReferenceModel model = startedGame();
-    play({50, 51, 13, 62}, model);
+    // The repaints of a move reach the screen together, in one frame; once the last cell played has been
+    // painted nothing of the earlier moves is pending.
+    {
+        PaintRecorder earlier(m_form.get());
+        play({50, 51, 13, 62}, model);
+        QTRY_VERIFY(earlier.painted.contains(m_form->cell(62)));
+    }
     moveTo(centreOf(m_form->cell(61)));
-    QTest::qWait(50);
 
     PaintRecorder recorder(m_form.get());
     model.click(61 / 12, 61 % 12);
     clickCell(61);
-    QTRY_VERIFY(recorder.painted.contains(m_form->cell(61)));
-    QTest::qWait(50);
+    const std::initializer_list<QWidget*> changed{m_form->cell(61), m_form->cell(62), m_form->cell(50),
+                                                  image(u"Image4")};
+    QTRY_VERIFY(std::all_of(changed.begin(), changed.end(),
+                            [&](QWidget* w) { return recorder.painted.contains(w); }));
     verifyShows(model);
 
     QRegion allowed;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_form->cell(61), m_form->cell(62), m_form->cell(50),
-                                                      image(u"Image4")}) {
-        QVERIFY2(recorder.painted.contains(w), qPrintable(w->accessibleName()));
+    for (QWidget* w : changed) {
         allowed += QRect(w->mapTo(m_form.get(), QPoint(0, 0)), w->size());
     }
     QCOMPARE(recorder.region - allowed, QRegion());
@@ -766,4 +775,4 @@ void TestForm1::onePathForEveryMove() {
 }
 
 QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+#include "tst_window_form1.moc"
