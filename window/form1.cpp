@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window: built from its description, hosting the border control, wired to the rules.
 #include "window/form1.h"
 
@@ -69,10 +71,11 @@ Form1::Form1(QWidget* parent)
         connect(c, &ImageControl::clicked, this, &Form1::onCellClicked);
         connect(c, &ImageControl::mouseMoved, this, &Form1::onCellMoved);
     }
-    connect(m_start, &QPushButton::clicked, this, &Form1::onStartClicked);
+    connect(m_start, &QPushButton::clicked, this, &Form1::startNewGame);
 
     // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
     apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    m_before = m_game;
     m_start->setFocus();
 }
 
@@ -88,7 +91,7 @@ border::DrawingSurface* Form1::controlSurface(int index) {
 
 QString Form1::cellDescription(int index, game::CellContent content) {
     const auto i = static_cast<game::CellIndex>(index);
-    return QStringLiteral("row %1, column %2: %3")
+    return QStringLiteral("row %1, column %2, %3")
         .arg(game::rowOf(i))
         .arg(game::columnOf(i))
         .arg(contentName(content));
@@ -107,17 +110,17 @@ bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
     if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
         return false;
     }
-    const game::Game before = m_game;
-    game::Changes changes = m_game.clickCell(i);
+    game::Game before = m_game;
+    const game::Side mover = m_game.sideToMove();
+    const game::Changes changes = m_game.clickCell(i);
     if (changes.cells().empty()) {
         return false;
     }
-    // The result box waits until everyone who follows the moves has seen this one.
-    const std::optional<game::Outcome> outcome = std::exchange(changes.outcome, std::nullopt);
-    apply(changes);
-    emit movePlayed(i, before.sideToMove(), before);
-    if (outcome) {
-        showResult(*outcome);
+    m_before = std::move(before);
+    display(changes);
+    emit movePlayed(i, mover, changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
     }
     return true;
 }
@@ -128,7 +131,7 @@ void Form1::showGame(const game::Game& game) {
     all.allCells = true;
     all.indicatorChanged = true;
     all.scoresChanged = true;
-    apply(all);
+    display(all);
     for (int i = 0; i < game::kCellCount; ++i) {
         const std::optional<game::Side> side = m_game.cursorSide(static_cast<game::CellIndex>(i));
         cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
@@ -140,9 +143,9 @@ void Form1::onCellMoved(int index) {
     apply(m_game.moveOverCell(static_cast<game::CellIndex>(index)));
 }
 
-void Form1::onStartClicked() {
+void Form1::startNewGame() {
     apply(m_game.newGame());
-    emit gameStarted();
+    emit newGameStarted();
 }
 
 const PictureRef& Form1::pictureOf(game::Side side) const {
@@ -164,6 +167,13 @@ void Form1::showCell(int index) {
 }
 
 void Form1::apply(const game::Changes& changes) {
+    display(changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
+}
+
+void Form1::display(const game::Changes& changes) {
     if (changes.resizeCells) {
         for (ImageControl* c : m_cells) {
             c->resize(m_yellow->size());
@@ -198,9 +208,6 @@ void Form1::apply(const game::Changes& changes) {
         m_redScore->setText(QString::fromStdString(m_game.redScore()));
         m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
         m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
-    }
-    if (changes.outcome) {
-        showResult(*changes.outcome);
     }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window: built from its description, hosting the border control, wired to the rules.
 #pragma once
 
@@ -47,40 +49,46 @@ class Form1 : public QWidget, public border::BorderContainer {
     const game::Game& game() const { return m_game; }
     const PersistentSurface& formSurface() const { return m_surface; }
 
-    /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5: red spider").
+    /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5, red spider").
     static QString cellDescription(int index, game::CellContent content);
 
     /// Where a move comes from.
     enum class MoveOrigin {
-        Board,    ///< a person at the board: the mouse, a key, assistive technology
+        Board,    ///< a person at the board: the mouse, a key on the board, an assistive tool's action
         Program,  ///< the computer player, or a move that redo plays again
     };
 
-    /// The one road of every move: plays cell i for the side to move exactly as a click on it does (the
-    /// rules decide; the window shows what they changed), emits `movePlayed()`, and then, when the move
-    /// ended the game, shows the result box. Returns true when a move was made; false, with nothing changed,
-    /// for a filled or unplayable cell, for a move from the board while the board is locked, and while a
-    /// result box is open.
+    /// The one way a move is made, whatever makes it: a click on a cell, a key on the board, an assistive
+    /// tool's action or a computer player. Does exactly what a click on cell i does, the result box of the
+    /// move that fills the board included. Returns true when a move was made; false, with nothing changed,
+    /// on a filled cell or one that is not playable, for a move from the board while the board is locked,
+    /// and while a result box is open.
     bool playCell(game::CellIndex i, MoveOrigin origin = MoveOrigin::Board);
+    /// What "Start Game" does: a new game on an empty board, Yellow to move.
+    void startNewGame();
 
     /// While locked (the computer is thinking), moves from the board change nothing.
     void setBoardLocked(bool locked) { m_boardLocked = locked; }
     bool boardLocked() const { return m_boardLocked; }
+    /// True while the result box is open.
+    bool resultBoxOpen() const { return m_resultOpen; }
+
+    /// The whole game as it stood right before the last move made through playCell (as after start-up
+    /// until the first), for whoever keeps a history; read it in a slot of `movePlayed`.
+    const game::Game& gameBeforeLastMove() const { return m_before; }
 
     /// Makes `game` the window's game and shows all of it: every cell, Image4, both scores and every
     /// cell's cursor (take back and redo). Emits `gameRestored()`.
     void showGame(const game::Game& game);
 
-    /// True while the result box is open.
-    bool resultBoxOpen() const { return m_resultOpen; }
-
   signals:
-    /// A move was made and the window shows it; emitted before the result box of a game's last move.
-    /// cell: the cell filled; mover: the side that moved; before: the whole game as it stood before the move.
-    void movePlayed(game::CellIndex cell, game::Side mover, const game::Game& before);
-    /// "Start Game" has emptied the board for a new game.
-    void gameStarted();
-    /// `showGame()` replaced the game.
+    /// After each move made through playCell, once the window shows it and before the result box of the
+    /// move that fills the board: `mover` put a spider on `cell`; `changes` are the cells the move changed
+    /// (that cell first, then the turned neighbours) and, for the last move, the outcome.
+    void movePlayed(game::CellIndex cell, game::Side mover, const game::Changes& changes);
+    /// After each new game, once the board shows empty: Yellow is to move.
+    void newGameStarted();
+    /// After `showGame()` has shown the game it was given.
     void gameRestored();
 
   protected:
@@ -89,9 +97,9 @@ class Form1 : public QWidget, public border::BorderContainer {
   private:
     void onCellClicked(int index);
     void onCellMoved(int index);
-    void onStartClicked();
 
     void apply(const game::Changes& changes);
+    void display(const game::Changes& changes);
     void showCell(int index);
     const PictureRef& pictureOf(game::Side side) const;
     void showResult(game::Outcome outcome);
@@ -107,6 +115,7 @@ class Form1 : public QWidget, public border::BorderContainer {
     QLabel* m_redScore = nullptr;         // Label1
     QPushButton* m_start = nullptr;       // Command1
     MorphBorder* m_border = nullptr;      // MorphBorder1
+    game::Game m_before;
     bool m_boardLocked = false;
     bool m_resultOpen = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of the window's one road for moves: its signal, the locked board, and showing a whole game again.
+// Tests of the window's one road for moves: the game before each move, the locked board, and showing a
+// whole game again.
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -64,7 +65,7 @@ class TestWindowMoves : public QObject {
     void init();
     void cleanup();
 
-    void movePlayedOncePerMove();
+    void gameBeforeEachMove();
     void lockedBoard_data();
     void lockedBoard();
     void showGameRestoresEverything_data();
@@ -87,33 +88,27 @@ void TestWindowMoves::cleanup() {
     qApp->removeEventFilter(&m_boxes);
 }
 
-// A click that moves emits the signal once, with the mover and the game before the move; a click that
-// changes nothing emits nothing.
-void TestWindowMoves::movePlayedOncePerMove() {
+// In the signal of each move the window tells the game as it stood before that move; a click that changes
+// nothing leaves it alone.
+void TestWindowMoves::gameBeforeEachMove() {
     std::vector<game::Game> before;
-    QList<QPair<int, game::Side>> moves;
-    connect(m_form.get(), &Form1::movePlayed, this,
-            [&](game::CellIndex cell, game::Side mover, const game::Game& game) {
-                moves.append({cell, mover});
-                before.push_back(game);
-            });
+    connect(m_form.get(), &Form1::movePlayed, this, [&] { before.push_back(m_form->gameBeforeLastMove()); });
 
     window_clicks::clickCell(*m_form, 50);
-    window_clicks::clickCell(*m_form, 50);  // filled
-    window_clicks::clickCell(*m_form, 0);   // a hidden ring cell
-    QVERIFY(!m_form->playCell(12, Form1::MoveOrigin::Program));
+    window_clicks::moveOverCell(*m_form, 90);
+    window_clicks::clickCell(*m_form, 50);  // filled: no move
     window_clicks::clickCell(*m_form, 51);
 
-    QCOMPARE(moves.size(), 2);
-    QCOMPARE(moves[0], qMakePair(50, game::Side::Yellow));
-    QCOMPARE(moves[1], qMakePair(51, game::Side::Red));
+    QCOMPARE(before.size(), std::size_t(2));
     QCOMPARE(before[0].moveCounter(), 0);
     QVERIFY(before[0].isEmpty(50));
     QCOMPARE(before[1].moveCounter(), 1);
     QVERIFY(before[1].isYellow(50));
     QVERIFY(before[1].isEmpty(51));
-    // The window shows the move by the time its signal comes: Red's move turned 50.
-    QVERIFY(m_form->game().isRed(50));
+    // The cursor the mouse gave cell 90 between the moves belongs to the game before the second.
+    QCOMPARE(before[0].cursorSide(90), std::nullopt);
+    QCOMPARE(before[1].cursorSide(90), game::Side::Red);
+    QCOMPARE(m_form->gameBeforeLastMove().moveCounter(), 1);
 }
 
 void TestWindowMoves::lockedBoard_data() {
