@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
 #include "border/morph_border.h"
 #include "border/ole_color.h"
@@ -70,10 +71,11 @@ Form1::Form1(QWidget* parent)
         connect(c, &ImageControl::clicked, this, &Form1::onCellClicked);
         connect(c, &ImageControl::mouseMoved, this, &Form1::onCellMoved);
     }
-    connect(m_start, &QPushButton::clicked, this, &Form1::onStartClicked);
+    connect(m_start, &QPushButton::clicked, this, &Form1::startNewGame);
 
     // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
     apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    m_before = m_game;
     m_start->setFocus();
 }
 
@@ -89,7 +91,7 @@ border::DrawingSurface* Form1::controlSurface(int index) {
 
 QString Form1::cellDescription(int index, game::CellContent content) {
     const auto i = static_cast<game::CellIndex>(index);
-    return QStringLiteral("row %1, column %2: %3")
+    return QStringLiteral("row %1, column %2, %3")
         .arg(game::rowOf(i))
         .arg(game::columnOf(i))
         .arg(contentName(content));
@@ -101,15 +103,49 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::onCellClicked(int index) {
-    apply(m_game.clickCell(static_cast<game::CellIndex>(index)));
+    playCell(static_cast<game::CellIndex>(index));
+}
+
+bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
+    if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
+        return false;
+    }
+    game::Game before = m_game;
+    const game::Side mover = m_game.sideToMove();
+    const game::Changes changes = m_game.clickCell(i);
+    if (changes.cells().empty()) {
+        return false;
+    }
+    m_before = std::move(before);
+    display(changes);
+    emit movePlayed(i, mover, changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
+    return true;
+}
+
+void Form1::showGame(const game::Game& game) {
+    m_game = game;
+    game::Changes all;
+    all.allCells = true;
+    all.indicatorChanged = true;
+    all.scoresChanged = true;
+    display(all);
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const std::optional<game::Side> side = m_game.cursorSide(static_cast<game::CellIndex>(i));
+        cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
+    }
+    emit gameRestored();
 }
 
 void Form1::onCellMoved(int index) {
     apply(m_game.moveOverCell(static_cast<game::CellIndex>(index)));
 }
 
-void Form1::onStartClicked() {
+void Form1::startNewGame() {
     apply(m_game.newGame());
+    emit newGameStarted();
 }
 
 const PictureRef& Form1::pictureOf(game::Side side) const {
@@ -131,6 +167,13 @@ void Form1::showCell(int index) {
 }
 
 void Form1::apply(const game::Changes& changes) {
+    display(changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
+}
+
+void Form1::display(const game::Changes& changes) {
     if (changes.resizeCells) {
         for (ImageControl* c : m_cells) {
             c->resize(m_yellow->size());
@@ -166,9 +209,6 @@ void Form1::apply(const game::Changes& changes) {
         m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
         m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
     }
-    if (changes.outcome) {
-        showResult(*changes.outcome);
-    }
 }
 
 void Form1::showResult(game::Outcome outcome) {
@@ -184,7 +224,9 @@ void Form1::showResult(game::Outcome outcome) {
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    m_resultOpen = true;
     box.exec();
+    m_resultOpen = false;
 }
 
 }  // namespace window
