@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The rules of the game: the board's contents, whose turn it is, the scores, and the four events.
 #pragma once
 
@@ -47,6 +49,8 @@ class Game {
     Changes moveOverCell(CellIndex i) noexcept;
 
     bool isEmpty(CellIndex i) const noexcept { return content(i) == CellContent::Empty; }
+    bool isYellow(CellIndex i) const noexcept { return content(i) == CellContent::Yellow; }
+    bool isRed(CellIndex i) const noexcept { return content(i) == CellContent::Red; }
     CellContent content(CellIndex i) const noexcept { return isInGrid(i) ? cells_[i] : CellContent::Empty; }
 
     /// True when Yellow is to move.

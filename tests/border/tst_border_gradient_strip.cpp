@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the gradient arithmetic: direction, ramp length, colour ramp, middle-out fold and strip pixels.
 #include <QSet>
 #include <QTest>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // End-to-end test: the real program on a private X server with a window manager, driven from outside.
 #include <QDeadlineTimer>
 #include <QProcess>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game window on the offscreen platform: layout, looks, keys, and whole games played by clicks.
 #include <QAbstractButton>
 #include <QAccessible>
@@ -178,6 +180,7 @@ class TestForm1 : public QObject {
     void accessibleNames();
     void borderHost();
     void frameBeforeStartUp();
+    void onePathForEveryMove();
 
   private:
     ImageControl* image(QStringView name, int index = -1) const {
@@ -664,14 +667,14 @@ void TestForm1::accessibleNames() {
     const auto nameOf = [this](int i) {
         return QAccessible::queryAccessibleInterface(m_form->cell(i))->text(QAccessible::Name);
     };
-    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: empty"));
+    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2, empty"));
     ReferenceModel model = startedGame();
     play({50, 51}, model);
-    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: red spider"));
-    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: red spider"));
+    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2, red spider"));
+    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3, red spider"));
     play({52}, model);
-    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: yellow spider"));
-    QCOMPARE(nameOf(52), QStringLiteral("row 4, column 4: yellow spider"));
+    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3, yellow spider"));
+    QCOMPARE(nameOf(52), QStringLiteral("row 4, column 4, yellow spider"));
 }
 
 // The border control sees the window's controls by name in stored order, and paints on whichever surface
@@ -735,6 +738,65 @@ void TestForm1::frameBeforeStartUp() {
     }
     border::gdi::setBlitObserver({});
     QCOMPARE(gameStartedAtCopy.size(), 8);
+}
+
+// Clicks and direct calls make the same moves through one path, which reports each move once the window
+// shows it; a filled or hidden cell reports nothing, and Start Game reports the new game.
+void TestForm1::onePathForEveryMove() {
+    struct Reported {
+        int cell;
+        char mover;
+        QSet<int> changed;
+        bool shown;
+    };
+    QList<Reported> reported;
+    int newGames = 0;
+    connect(m_form.get(), &Form1::movePlayed, this,
+            [&](game::CellIndex cell, game::Side mover, const game::Changes& changes) {
+                QSet<int> changed;
+                for (game::CellIndex i : changes.cells()) {
+                    changed.insert(i);
+                }
+                reported.append({cell, mover == game::Side::Yellow ? 'Y' : 'R', changed,
+                                 m_form->cell(cell)->picture() != nullptr});
+            });
+    connect(m_form.get(), &Form1::newGameStarted, this, [&] { ++newGames; });
+
+    ReferenceModel model = startedGame();
+    QList<Reported> expected;
+    // 50 by a click, 51 and 63 by calls; the filled 50 and the ring cell 0 take neither.
+    for (const auto& [i, byClick] : std::vector<std::pair<int, bool>>{
+             {50, true}, {51, false}, {50, false}, {0, false}, {63, true}, {50, true}}) {
+        const ReferenceModel before = model;
+        model.click(i / 12, i % 12);
+        QSet<int> changed;
+        for (int j = 0; j < 144; ++j) {
+            if (model.cell(j / 12, j % 12) != before.cell(j / 12, j % 12)) {
+                changed.insert(j);
+            }
+        }
+        if (!changed.isEmpty()) {
+            expected.append({i, before.yellowToMove() ? 'Y' : 'R', changed, true});
+        }
+        if (byClick) {
+            clickCell(i);
+        } else {
+            m_form->playCell(game::CellIndex(i));
+        }
+        verifyShows(model);
+    }
+    QCOMPARE(reported.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k) {
+        QCOMPARE(reported[k].cell, expected[k].cell);
+        QCOMPARE(reported[k].mover, expected[k].mover);
+        QCOMPARE(reported[k].changed, expected[k].changed);
+        QVERIFY(reported[k].shown);
+    }
+    QCOMPARE(newGames, 0);
+    clickStart();
+    QCOMPARE(newGames, 1);
+    verifyShows(startedGame());
+    QCOMPARE(reported.size(), expected.size());
 }
 
 QTEST_MAIN(TestForm1)
