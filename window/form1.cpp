@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
 #include "border/border_error.h"
 #include "border/morph_border.h"
@@ -76,6 +77,7 @@ Form1::Form1(QWidget* parent)
     // The window has been loaded: the frame is painted again, then the game's start-up runs.
     paintFrame();
     apply(m_game.startUp());
+    m_before = m_game;
     m_start->setFocus();
 }
 
@@ -118,17 +120,37 @@ void Form1::onCellClicked(int index) {
     playCell(static_cast<game::CellIndex>(index));
 }
 
-void Form1::playCell(game::CellIndex i) {
+bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
+    if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
+        return false;
+    }
+    game::Game before = m_game;
     const game::Side mover = m_game.sideToMove();
     const game::Changes changes = m_game.clickCell(i);
     if (changes.cells().empty()) {
-        return;
+        return false;
     }
+    m_before = std::move(before);
     display(changes);
     emit movePlayed(i, mover, changes);
     if (changes.outcome) {
         showResult(*changes.outcome);
     }
+    return true;
+}
+
+void Form1::showGame(const game::Game& game) {
+    m_game = game;
+    game::Changes all;
+    all.allCells = true;
+    all.indicatorChanged = true;
+    all.scoresChanged = true;
+    display(all);
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const std::optional<game::Side> side = m_game.cursorSide(static_cast<game::CellIndex>(i));
+        cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
+    }
+    emit gameRestored();
 }
 
 void Form1::onCellMoved(int index) {
@@ -216,7 +238,9 @@ void Form1::showResult(game::Outcome outcome) {
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    m_resultOpen = true;
     box.exec();
+    m_resultOpen = false;
 }
 
 }  // namespace window
