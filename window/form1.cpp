@@ -12,6 +12,7 @@
 #include <QSpacerItem>
 #include <utility>
 
+#include "border/border_error.h"
 #include "border/morph_border.h"
 #include "border/ole_color.h"
 #include "window/form1_description.h"
@@ -73,8 +74,9 @@ Form1::Form1(QWidget* parent)
     }
     connect(m_start, &QPushButton::clicked, this, &Form1::startNewGame);
 
-    // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
-    apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    // The window has been loaded: the frame is painted again, then the game's start-up runs.
+    paintFrame();
+    apply(m_game.startUp());
     m_before = m_game;
     m_start->setFocus();
 }
@@ -95,6 +97,18 @@ QString Form1::cellDescription(int index, game::CellContent content) {
         .arg(game::rowOf(i))
         .arg(game::columnOf(i))
         .arg(contentName(content));
+}
+
+void Form1::paintFrame() {
+    if (m_border == nullptr) {
+        return;
+    }
+    try {
+        m_border->DisplayBorder();
+    } catch (const border::BorderError& error) {
+        // The game does without its frame; the stored settings never get here.
+        qWarning("The window's frame was not painted: %s", error.what());
+    }
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -204,8 +218,8 @@ void Form1::display(const game::Changes& changes) {
         }
     }
     if (changes.scoresChanged) {
-        m_yellowScore->setText(QString::fromStdString(m_game.yellowScore()));
-        m_redScore->setText(QString::fromStdString(m_game.redScore()));
+        m_yellowScore->setText(QString::number(m_game.yellowScore()));
+        m_redScore->setText(QString::number(m_game.redScore()));
         m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
         m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
     }

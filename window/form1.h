@@ -21,8 +21,8 @@ namespace window {
 class ImageControl;
 
 /// The one window of the game. Constructing it builds every control of its description (MorphBorder1
-/// reading its stored settings paints the gradient frame the first time) and then runs the game's
-/// start-up, which paints the frame again and prepares the board. The window is a drawing surface and
+/// reading its stored settings paints the gradient frame the first time), then paints the frame again and
+/// runs the game's start-up, which prepares the board. The window is a drawing surface and
 /// the container the border control sees; its controls are listed by name in stored order.
 ///
 /// The cells and Image4 show the very picture objects that Image1(0) and Image3 loaded. A move repaints
@@ -33,8 +33,9 @@ class Form1 : public QWidget, public border::BorderContainer {
     Q_OBJECT
 
   public:
-    /// Throws border::BorderError when the border control fails to paint (it does not with the stored
-    /// settings); nothing of the game has run then.
+    /// Throws border::BorderError when the border control cannot read its stored settings or fails its
+    /// first paint while they are read (neither happens with the stored settings); nothing of the game has
+    /// run then. A failure of the paint at start-up leaves the frame unpainted and the game playable.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -95,6 +96,7 @@ class Form1 : public QWidget, public border::BorderContainer {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintFrame();
     void onCellClicked(int index);
     void onCellMoved(int index);
 
