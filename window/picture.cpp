@@ -1,28 +1,86 @@
 // A picture object that several controls show at once.
 #include "window/picture.h"
 
+#include <QPaintDevice>
+#include <QPainter>
 #include <utility>
 
 #include "window/pictures/picture_reader.h"
 
 namespace window {
 
-Picture::Picture(QPixmap pixmap) : m_pixmap(std::move(pixmap)) {}
+Picture::Picture(QPixmap pixmap) : Picture(std::move(pixmap), QString()) {}
+
+Picture::Picture(QPixmap pixmap, QString path) : m_path(std::move(path)) {
+    m_renderings[0] = std::move(pixmap);
+}
 
 std::shared_ptr<const Picture> Picture::load(const QString& path) {
-    return std::make_shared<const Picture>(QPixmap::fromImage(pictures::readPicture(path)));
+    // Not make_shared: the constructor that keeps the path is private.
+    return std::shared_ptr<const Picture>(new Picture(QPixmap::fromImage(pictures::readPicture(path)), path));
+}
+
+bool Picture::hasRendering(std::size_t i) const {
+    if (!m_renderings[i]) {
+        QPixmap rendering;
+        if (!m_path.isEmpty() && !pixmap().isNull()) {
+            const int scale = kScales[i];
+            const QImage image = pictures::readPicture(pictures::renderingPath(m_path, scale));
+            // A rendering that does not cover the picture exactly would draw it at another size.
+            if (image.size() == pixmap().size() * scale) {
+                rendering = QPixmap::fromImage(image);
+                rendering.setDevicePixelRatio(scale);
+            }
+        }
+        m_renderings[i] = std::move(rendering);
+    }
+    return !m_renderings[i]->isNull();
+}
+
+std::size_t Picture::renderingFor(qreal devicePixelRatio) const {
+    std::size_t largest = 0;
+    for (std::size_t i = 0; i < kScales.size(); ++i) {
+        if (i > 0 && !hasRendering(i)) {
+            continue;
+        }
+        largest = i;
+        // A ratio within rounding of a scale is that scale.
+        if (kScales[i] + 1e-3 >= devicePixelRatio) {
+            return i;
+        }
+    }
+    return largest;
+}
+
+const QPixmap& Picture::pixmap(qreal devicePixelRatio) const {
+    return *m_renderings[renderingFor(devicePixelRatio)];
 }
 
 QSize Picture::size() const {
-    return m_pixmap.deviceIndependentSize().toSize();
+    return pixmap().deviceIndependentSize().toSize();
 }
 
-const QCursor& Picture::cursor() const {
-    if (!m_cursor) {
-        const QSize s = size();
-        m_cursor.emplace(m_pixmap, s.width() / 2, s.height() / 2);
+void Picture::draw(QPainter& painter, QPoint at) const {
+    const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatio() : 1.0;
+    const QPixmap& rendering = pixmap(ratio);
+    if (qFuzzyCompare(rendering.devicePixelRatio(), ratio)) {
+        painter.drawPixmap(at, rendering);
+        return;
     }
-    return *m_cursor;
+    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(at, rendering);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+}
+
+const QCursor& Picture::cursor(qreal devicePixelRatio) const {
+    const std::size_t i = renderingFor(devicePixelRatio);
+    if (!m_cursors[i]) {
+        // The hot spot is in device-independent pixels, as Qt takes it for a pixmap of any ratio.
+        const QSize s = size();
+        m_cursors[i].emplace(*m_renderings[i], s.width() / 2, s.height() / 2);
+    }
+    return *m_cursors[i];
 }
 
 }  // namespace window
