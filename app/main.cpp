@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Entry point of the game: sets up the application and runs the game window.
 #include <QApplication>
 #include <cstdio>

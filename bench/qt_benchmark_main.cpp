@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The main function of the benchmarks that need a Qt application: offscreen unless a platform is chosen.
 #include <benchmark/benchmark.h>
 

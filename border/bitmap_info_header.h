@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The 40-byte header that describes a 32-bit pixel buffer stored bottom row first.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Typed errors raised by the border control and its drawing layer to whoever called the operation.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // What the border control needs from whoever hosts it: a container of named controls and drawing surfaces.
 #pragma once
 

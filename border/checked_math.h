@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // 32-bit and 16-bit integer arithmetic that raises OverflowError instead of wrapping.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Everything the border control keeps between paints: strips, regions, band surfaces, settings and target.
 #pragma once
 

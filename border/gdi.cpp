@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The drawing layer over QImage, QPainter and QRegion: the only code of the control that knows Qt's drawing.
 #include "border/gdi.h"
 

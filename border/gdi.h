@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The drawing layer: contexts, bitmaps and regions behind 32-bit handles, over QImage, QPainter and QRegion.
 #pragma once
 

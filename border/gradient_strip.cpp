@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // FillGradient and its arithmetic: the direction, the ramp length, the colour ramp and the pixel indices.
 #include "border/gradient_strip.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A gradient strip (header and bottom-up 32-bit pixels) and FillGradient, the arithmetic that fills one.
 #pragma once
 

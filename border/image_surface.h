@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A ready-made drawing surface over a persistent QImage, for a host widget to embed and paint.
 #pragma once
 

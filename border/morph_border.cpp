@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // MorphBorder: its properties and host notifications, finding the target and painting the mitred frame.
 #include "border/morph_border.h"
 

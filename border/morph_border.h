@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // MorphBorder, the control that paints a two-colour mitred gradient frame onto its container or a sibling.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // OLE colours: RGB values and system colours, resolved through a palette.
 #include "border/ole_color.h"
 

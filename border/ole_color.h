@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // OLE colours: a 32-bit value that holds either red, green and blue (red lowest) or, with the top byte
 // 0x80, the index of a system colour.
 #pragma once

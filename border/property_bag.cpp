@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The keyed store of typed values in which a host keeps a control's settings.
 #include "border/property_bag.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The vertices of the mitred band of one side of the frame.
 #include "border/side_region.h"
 

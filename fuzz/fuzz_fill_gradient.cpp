@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // libFuzzer target: FillGradient with any sizes, colours, angle and middle-out flag. It must return a whole
 // strip whose pixels all lie between the two colours, or raise OverflowError and leave the strip as it was,
 // and never touch memory outside its buffers.

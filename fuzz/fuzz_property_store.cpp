@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // libFuzzer target: any stored settings (keys in any case, values of any type and size) into
 // ReadProperties. Only the control's typed errors may come out; a conversion error must name the first key
 // whose value does not convert, with the keys before it applied and the rest as they were; and what was

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // libFuzzer target: any sequence of the four events, with any cell index, through the rules, checked
 // against the plain-array model after every event.
 #include <cstddef>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Cell indices of the 12 x 12 grid with its hidden ring, the neighbour offsets and the two sides.
 #pragma once
 

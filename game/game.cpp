@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The rules of the game: moves, conversions, the end-of-game count, start-up and new game.
 #include "game/game.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The rules of the game: the board's contents, whose turn it is, the scores, and the four events.
 #pragma once
 

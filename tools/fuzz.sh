@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Builds the libFuzzer targets (fuzz preset, clang) and runs each for a bounded time.
 #   tools/fuzz.sh [seconds per target, default 60] [target ...]
 # Each target starts from its committed corpus fuzz/corpus/<name without fuzz_> and writes what it finds to

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Sets up a Debian 12 machine for the game, builds it and either starts it or runs every test.
 #   tools/setup.sh play   install what is missing, build (Release) and start the game
 #   tools/setup.sh test   install what is missing, build and run every test headless, once in the Release
@@ -14,7 +16,7 @@ cd "$here"
 play_packages=(cmake make g++ qt6-base-dev libgl-dev
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev)
+               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The widgets a form builder made, in stored order, found by their description's name and index.
 #include "window/built_controls.h"
 

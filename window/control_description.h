@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The stored form of one control of a window description: kind, container, geometry, texts and looks.
 #pragma once
 

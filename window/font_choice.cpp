@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The one place where the typefaces a window description names become installed font families.
 #include "window/font_choice.h"
 

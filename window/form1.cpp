@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window: built from its description, hosting the border control, wired to the rules.
 #include "window/form1.h"
 
@@ -68,7 +70,7 @@ Form1::Form1(QWidget* parent)
         connect(c, &ImageControl::clicked, this, &Form1::onCellClicked);
         connect(c, &ImageControl::mouseMoved, this, &Form1::onCellMoved);
     }
-    connect(m_start, &QPushButton::clicked, this, &Form1::onStartClicked);
+    connect(m_start, &QPushButton::clicked, this, &Form1::startNewGame);
 
     // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
     apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
@@ -87,7 +89,7 @@ border::DrawingSurface* Form1::controlSurface(int index) {
 
 QString Form1::cellDescription(int index, game::CellContent content) {
     const auto i = static_cast<game::CellIndex>(index);
-    return QStringLiteral("row %1, column %2: %3")
+    return QStringLiteral("row %1, column %2, %3")
         .arg(game::rowOf(i))
         .arg(game::columnOf(i))
         .arg(contentName(content));
@@ -99,15 +101,29 @@ void Form1::paintEvent(QPaintEvent* event) {
 }
 
 void Form1::onCellClicked(int index) {
-    apply(m_game.clickCell(static_cast<game::CellIndex>(index)));
+    playCell(static_cast<game::CellIndex>(index));
+}
+
+void Form1::playCell(game::CellIndex i) {
+    const game::Side mover = m_game.sideToMove();
+    const game::Changes changes = m_game.clickCell(i);
+    if (changes.cells().empty()) {
+        return;
+    }
+    display(changes);
+    emit movePlayed(i, mover, changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
 }
 
 void Form1::onCellMoved(int index) {
     apply(m_game.moveOverCell(static_cast<game::CellIndex>(index)));
 }
 
-void Form1::onStartClicked() {
+void Form1::startNewGame() {
     apply(m_game.newGame());
+    emit newGameStarted();
 }
 
 const PictureRef& Form1::pictureOf(game::Side side) const {
@@ -129,6 +145,13 @@ void Form1::showCell(int index) {
 }
 
 void Form1::apply(const game::Changes& changes) {
+    display(changes);
+    if (changes.outcome) {
+        showResult(*changes.outcome);
+    }
+}
+
+void Form1::display(const game::Changes& changes) {
     if (changes.resizeCells) {
         for (ImageControl* c : m_cells) {
             c->resize(m_yellow->size());
@@ -163,9 +186,6 @@ void Form1::apply(const game::Changes& changes) {
         m_redScore->setText(QString::fromStdString(m_game.redScore()));
         m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
         m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
-    }
-    if (changes.outcome) {
-        showResult(*changes.outcome);
     }
 }
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window: built from its description, hosting the border control, wired to the rules.
 #pragma once
 
@@ -45,8 +47,23 @@ class Form1 : public QWidget, public border::BorderContainer {
     const game::Game& game() const { return m_game; }
     const PersistentSurface& formSurface() const { return m_surface; }
 
-    /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5: red spider").
+    /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5, red spider").
     static QString cellDescription(int index, game::CellContent content);
+
+    /// The one way a move is made, whatever makes it: a click on a cell, a key on the board, an assistive
+    /// tool's action or a computer player. Does exactly what a click on cell i does, the result box of the
+    /// move that fills the board included; on a filled cell, or one that is not playable, nothing happens.
+    void playCell(game::CellIndex i);
+    /// What "Start Game" does: a new game on an empty board, Yellow to move.
+    void startNewGame();
+
+  signals:
+    /// After each move made through playCell, once the window shows it and before the result box of the
+    /// move that fills the board: `mover` put a spider on `cell`; `changes` are the cells the move changed
+    /// (that cell first, then the turned neighbours) and, for the last move, the outcome.
+    void movePlayed(game::CellIndex cell, game::Side mover, const game::Changes& changes);
+    /// After each new game, once the board shows empty: Yellow is to move.
+    void newGameStarted();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -54,9 +71,9 @@ class Form1 : public QWidget, public border::BorderContainer {
   private:
     void onCellClicked(int index);
     void onCellMoved(int index);
-    void onStartClicked();
 
     void apply(const game::Changes& changes);
+    void display(const game::Changes& changes);
     void showCell(int index);
     const PictureRef& pictureOf(game::Side side) const;
     void showResult(game::Outcome outcome);

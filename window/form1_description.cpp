@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window's description as data, read like the window's stored form.
 #include "window/form1_description.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The game window's description: Form1 with its controls in stored order, positions in twips.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Turns a window description into widgets: one kind of widget per control kind, nothing of any one window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // An image control: a shared picture drawn unscaled from its top-left, with an optional thin border.
 #pragma once
 

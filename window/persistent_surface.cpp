@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The drawing surface of a window or picture box: a persistent image the border control paints onto.
 #include "window/persistent_surface.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A picture object that several controls show at once: cells hold the very object, never a copy.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A picture box: a control that shows a picture on its background colour and is a drawing surface.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Conversion between the twips of a window description and Qt's device-independent pixels.
 #pragma once
 

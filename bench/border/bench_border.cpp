@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Benchmark: DisplayBorder on window-sized and 4K surfaces next to filling the same four bands with fillRect.
 #include <benchmark/benchmark.h>
 

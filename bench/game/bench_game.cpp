@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The cost of a click: whole 100-move games played through the rules, reported per click.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // What a long-play benchmark reports: its figures, or the fault it met with the seed that replays it.
 #pragma once
 

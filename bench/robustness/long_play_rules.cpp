@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Long play through the rules: many whole games in one process, every event checked against the
 // plain-array model, with the process memory before and after, so that growth over a long session shows.
 #include <benchmark/benchmark.h>

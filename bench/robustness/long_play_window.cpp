@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Long play through the real window (offscreen): many whole games in one window and one process, each made
 // of real clicks, its result box answered and its board checked against the plain-array model, with the
 // process memory before and after, so that growth over a long session shows.

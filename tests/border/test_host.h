@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A small host for the border control: surfaces with a persistent image and a container of named controls.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of DisplayBorder: the target, the band surfaces, the mitred sides, their colours and the edge cases.
 #include <QApplication>
 #include <QPalette>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the border control as its users and host see it: properties, their stored form, notifications.
 #include <QMetaProperty>
 #include <QSignalSpy>

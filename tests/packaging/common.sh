@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Shared by the packaging checks: a scratch folder, failure reporting, and the build folder's install manifest.
 
 scratch=$(mktemp -d)

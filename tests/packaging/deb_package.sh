@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Builds the Debian package into a scratch folder and checks its contents and control fields.
 #   deb_package.sh <cpack> <build folder> <expected files> <version>
 set -euo pipefail
@@ -36,5 +38,14 @@ for lib in $(readelf -d "$scratch/unpacked/usr/bin/varnokel" | sed -n 's/.*(NEED
   [[ -n $owner ]] || fail "no package owns $path"
   [[ $depends_names == *" $owner "* ]] || fail "Depends lacks $owner (for $lib): $depends"
 done
+# Debian's package checker on the installed copyright file (machine-readable, GPL referring to the system's
+# copy of the licence, a copyright notice); its other findings concern a Debian source package's own files.
+command -v lintian >/dev/null || fail "lintian is missing (tools/setup.sh test installs it)"
+findings=$(lintian --tag-display-limit 0 "$deb" 2>&1 || true)
+grep -i 'copyright' <<<"$findings" && fail "lintian finds fault with the copyright file"
+[[ -f $scratch/unpacked/usr/share/doc/varnokel/copyright ]] || fail "the package has no copyright file"
+head -n 1 "$scratch/unpacked/usr/share/doc/varnokel/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in the machine-readable format"
 echo "package contents and control fields as expected"
 echo "Depends: $depends"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Installs into a scratch DESTDIR under a non-standard prefix and checks the tree, its cross-references and
 # that the install manifest removes everything again.
 #   install_tree.sh <cmake> <build folder> <expected files>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Starts the program on a private X server and checks that the desktop entry's StartupWMClass is the class the
 # window really carries, so that docks and task bars group the window under the entry.
 #   window_class.sh <executable> <desktop entry>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Runs a libFuzzer target's entry point over the files of its committed corpus, so that every build (not
 // only clang's fuzz build) compiles the targets and checks the corpus inputs on each change.
 #include <cstddef>

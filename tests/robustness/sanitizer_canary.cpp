@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Commits one fault of a kind named on the command line, so that the test suite proves the sanitizers of the
 // asan build (and the standard library's index checks) are really active and halt on the first error instead
 // of carrying on.

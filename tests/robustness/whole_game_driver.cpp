@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Plays one whole session through the real window, from start-up to closing, as the program runs it: the
 // window is built and shown, a game is played to its end by clicks with its result box answered, a new game
 // is started and half played, and closing the window ends the event loop. Run under valgrind's memcheck by

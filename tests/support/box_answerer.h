@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Answers the game window's result boxes as a player does, for tests and measurements that play whole games.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The plain-array account of the rules that the tests check the game against.
 #include "reference_model.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A second, deliberately plain account of the game's rules (a 12 x 12 character grid, no shared code with
 // the rules library), against which the tests check the real game and the window after every event.
 #pragma once

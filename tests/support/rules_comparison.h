@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Compares the rules library's game with the plain-array model, for the tests, the long play and fuzzing.
 #pragma once
 

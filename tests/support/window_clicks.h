@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Mouse events on the game window through its window handle, where the window system would deliver them.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Appending whole numbers to a byte array in a fixed byte order, as file formats lay them out.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The colours of the pictures: the icons keep to the standard 16-colour palette.
 #pragma once
 

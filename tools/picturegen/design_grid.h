@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Shapes drawn on the 48-pixel design grid and laid onto a square of any size.
 #pragma once
 

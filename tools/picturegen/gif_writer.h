@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Writes a picture as a GIF89a file of one image with its own colour table.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Writes a picture as an icon file: one image of 24-bit colour with a 1-bit transparency mask.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The picture beside the how-to-play text: a cartoon of the two spiders on a few board cells.
 #pragma once
 

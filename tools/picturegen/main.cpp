@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Draws the game's pictures and writes them: the resources, the desktop icons and views to look them over.
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // A square grid of on/off pixels and the set operations the pictures are built from.
 #include "pixel_mask.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Pictures typed in as rows of characters, one character a pixel.
 #include "pixel_rows.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Writes a picture as a PNG file of 8-bit red, green, blue and alpha, the same bytes on every machine.
 #pragma once
 

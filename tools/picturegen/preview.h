@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Enlarged and real-size views of a picture, for whoever redraws the pictures to look at.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The window icon redrawn by hand for the desktop's smallest sizes.
 #pragma once
 

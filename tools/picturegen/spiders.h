@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The two spider pictures and the window icon that shows them together, drawn at any size from one design.
 #pragma once
 

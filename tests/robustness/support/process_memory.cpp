@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Reads VmRSS and VmHWM of the running process.
 #include "process_memory.h"
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The resident and peak memory of this process, read from the kernel, for the long-play measurements.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Reads the seed and the number of rounds of randomized tests from the environment.
 #include "random_seed.h"
 

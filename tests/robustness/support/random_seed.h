@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The seed of a randomized test: fixed by default so that runs repeat, chosen by the environment to replay a
 // failure or to explore, and always printed.
 #pragma once

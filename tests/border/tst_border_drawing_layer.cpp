@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the drawing layer: handles, bitmaps, stretching, polygon regions, clipped block copies, colours.
 #include <QApplication>
 #include <QPalette>
@@ -386,4 +388,4 @@ class TestDrawingLayer : public QObject {
 };
 
 QTEST_MAIN(TestDrawingLayer)
-#include "tst_drawing_layer.moc"
+#include "tst_border_drawing_layer.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Round trips through the generator's own file writers: what they write, Qt's readers read back pixel for
 // pixel.
 #include <QBuffer>
@@ -128,4 +130,4 @@ void TestPictureWriters::pngRoundTrip() {
 }
 
 QTEST_MAIN(TestPictureWriters)
-#include "test_picture_writers.moc"
+#include "tst_pictures_writers.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Randomized play through the real window: random sequences of clicks anywhere on the board and its hidden
 // ring, mouse moves, "&Start Game" by mouse and by key, result boxes closed in several ways, with every
 // picture, cursor, label and result box checked after every event against the plain-array model.
@@ -380,4 +382,4 @@ void WindowRandomPlayTest::randomEventSequences() {
 }
 
 QTEST_MAIN(WindowRandomPlayTest)
-#include "window_random_play_test.moc"
+#include "tst_robustness_window_random_play.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the gradient arithmetic: direction, ramp length, colour ramp, middle-out fold and strip pixels.
 #include <QSet>
 #include <QTest>
@@ -286,4 +288,4 @@ class TestGradientStrip : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestGradientStrip)
-#include "tst_gradient_strip.moc"
+#include "tst_border_gradient_strip.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Boards written as text for the rules' tests, parsed into cells and printed back from a game.
 #pragma once
 

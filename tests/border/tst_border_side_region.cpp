@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the mitred side polygons: the four sides, the clamp to triangles, the vertical column and
 // overflow.
 #include <QTest>
@@ -85,4 +87,4 @@ class TestSideRegion : public QObject {
 };
 
 QTEST_APPLESS_MAIN(TestSideRegion)
-#include "tst_side_region.moc"
+#include "tst_border_side_region.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Property-store fuzzing: random stored settings (keys in any case, values of any type, numbers beyond 32
 // bits) into ReadProperties, each ending either with every setting applied and the frame painted, or with
 // the documented conversion error and its partial state: earlier keys applied, that key and later ones as
@@ -510,4 +512,4 @@ void PropertyStoreFuzzTest::writtenStoresReadBackTheSame() {
 }
 
 QTEST_MAIN(PropertyStoreFuzzTest)
-#include "property_store_fuzz_test.moc"
+#include "tst_robustness_property_store_fuzz.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game window on the offscreen platform: layout, looks, keys, and whole games played by clicks.
 #include <QAbstractButton>
 #include <QAccessible>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
@@ -175,6 +178,7 @@ class TestForm1 : public QObject {
     void controlBackgrounds();
     void accessibleNames();
     void borderHost();
+    void onePathForEveryMove();
 
   private:
     ImageControl* image(QStringView name, int index = -1) const {
@@ -378,11 +382,12 @@ void TestForm1::startKeys() {
     // The access key presses the button visibly, so the click comes a moment later.
     QTRY_COMPARE(m_form->game().moveCounter(), 0);
     verifyShows(startedGame());
-    // S alone is no shortcut.
+    // S alone is no shortcut: the button would be pressed at once, before its click.
     model = startedGame();
     play({50}, model);
+    QSignalSpy pressed(m_form->controls().get<QPushButton>(u"Command1"), &QPushButton::pressed);
     QTest::keyClick(m_form->windowHandle(), Qt::Key_S);
-    QTest::qWait(200);
+    QCOMPARE(pressed.count(), 0);
     verifyShows(model);
 }
 
@@ -544,21 +549,26 @@ void TestForm1::outsideTheBoard() {
 // Yellow's move on 61 turns the red spiders on 62 and 50; nothing else of the window is repainted.
 void TestForm1::moveRepaintsOnlyChangedCells() {
     ReferenceModel model = startedGame();
-    play({50, 51, 13, 62}, model);
+    // The repaints of a move reach the screen together, in one frame; once the last cell played has been
+    // painted nothing of the earlier moves is pending.
+    {
+        PaintRecorder earlier(m_form.get());
+        play({50, 51, 13, 62}, model);
+        QTRY_VERIFY(earlier.painted.contains(m_form->cell(62)));
+    }
     moveTo(centreOf(m_form->cell(61)));
-    QTest::qWait(50);
 
     PaintRecorder recorder(m_form.get());
     model.click(61 / 12, 61 % 12);
     clickCell(61);
-    QTRY_VERIFY(recorder.painted.contains(m_form->cell(61)));
-    QTest::qWait(50);
+    const std::initializer_list<QWidget*> changed{m_form->cell(61), m_form->cell(62), m_form->cell(50),
+                                                  image(u"Image4")};
+    QTRY_VERIFY(std::all_of(changed.begin(), changed.end(),
+                            [&](QWidget* w) { return recorder.painted.contains(w); }));
     verifyShows(model);
 
     QRegion allowed;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_form->cell(61), m_form->cell(62), m_form->cell(50),
-                                                      image(u"Image4")}) {
-        QVERIFY2(recorder.painted.contains(w), qPrintable(w->accessibleName()));
+    for (QWidget* w : changed) {
         allowed += QRect(w->mapTo(m_form.get(), QPoint(0, 0)), w->size());
     }
     QCOMPARE(recorder.region - allowed, QRegion());
@@ -657,14 +667,14 @@ void TestForm1::accessibleNames() {
     const auto nameOf = [this](int i) {
         return QAccessible::queryAccessibleInterface(m_form->cell(i))->text(QAccessible::Name);
     };
-    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: empty"));
+    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2, empty"));
     ReferenceModel model = startedGame();
     play({50, 51}, model);
-    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2: red spider"));
-    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: red spider"));
+    QCOMPARE(nameOf(50), QStringLiteral("row 4, column 2, red spider"));
+    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3, red spider"));
     play({52}, model);
-    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3: yellow spider"));
-    QCOMPARE(nameOf(52), QStringLiteral("row 4, column 4: yellow spider"));
+    QCOMPARE(nameOf(51), QStringLiteral("row 4, column 3, yellow spider"));
+    QCOMPARE(nameOf(52), QStringLiteral("row 4, column 4, yellow spider"));
 }
 
 // The border control sees the window's controls by name in stored order, and paints on whichever surface
@@ -707,5 +717,64 @@ void TestForm1::borderHost() {
                              border->setTargetControlName(QStringLiteral("Label1")));
 }
 
+// Clicks and direct calls make the same moves through one path, which reports each move once the window
+// shows it; a filled or hidden cell reports nothing, and Start Game reports the new game.
+void TestForm1::onePathForEveryMove() {
+    struct Reported {
+        int cell;
+        char mover;
+        QSet<int> changed;
+        bool shown;
+    };
+    QList<Reported> reported;
+    int newGames = 0;
+    connect(m_form.get(), &Form1::movePlayed, this,
+            [&](game::CellIndex cell, game::Side mover, const game::Changes& changes) {
+                QSet<int> changed;
+                for (game::CellIndex i : changes.cells()) {
+                    changed.insert(i);
+                }
+                reported.append({cell, mover == game::Side::Yellow ? 'Y' : 'R', changed,
+                                 m_form->cell(cell)->picture() != nullptr});
+            });
+    connect(m_form.get(), &Form1::newGameStarted, this, [&] { ++newGames; });
+
+    ReferenceModel model = startedGame();
+    QList<Reported> expected;
+    // 50 by a click, 51 and 63 by calls; the filled 50 and the ring cell 0 take neither.
+    for (const auto& [i, byClick] : std::vector<std::pair<int, bool>>{
+             {50, true}, {51, false}, {50, false}, {0, false}, {63, true}, {50, true}}) {
+        const ReferenceModel before = model;
+        model.click(i / 12, i % 12);
+        QSet<int> changed;
+        for (int j = 0; j < 144; ++j) {
+            if (model.cell(j / 12, j % 12) != before.cell(j / 12, j % 12)) {
+                changed.insert(j);
+            }
+        }
+        if (!changed.isEmpty()) {
+            expected.append({i, before.yellowToMove() ? 'Y' : 'R', changed, true});
+        }
+        if (byClick) {
+            clickCell(i);
+        } else {
+            m_form->playCell(game::CellIndex(i));
+        }
+        verifyShows(model);
+    }
+    QCOMPARE(reported.size(), expected.size());
+    for (qsizetype k = 0; k < expected.size(); ++k) {
+        QCOMPARE(reported[k].cell, expected[k].cell);
+        QCOMPARE(reported[k].mover, expected[k].mover);
+        QCOMPARE(reported[k].changed, expected[k].changed);
+        QVERIFY(reported[k].shown);
+    }
+    QCOMPARE(newGames, 0);
+    clickStart();
+    QCOMPARE(newGames, 1);
+    verifyShows(startedGame());
+    QCOMPARE(reported.size(), expected.size());
+}
+
 QTEST_MAIN(TestForm1)
-#include "tst_form1.moc"
+#include "tst_window_form1.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // End-to-end test: the real program on a private X server with a window manager, driven from outside.
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -238,8 +240,12 @@ void TestEndToEnd::refusesResizing() {
     QVERIFY2(!actions.contains("_NET_WM_ACTION_RESIZE") && !actions.contains("MAXIMIZE"),
              qPrintable(actions));
 
+    // The window manager answers requests in order: once the move that follows the resize has been carried
+    // out, the resize has had its answer too.
+    const QRect before = clientGeometry();
     run("xdotool", {"windowsize", m_window, "900", "760"});
-    QTest::qWait(500);
+    run("xdotool", {"windowmove", m_window, QString::number(before.x() + 16), QString::number(before.y())});
+    QTRY_VERIFY_WITH_TIMEOUT(clientGeometry().topLeft() != before.topLeft(), 5000);
     QCOMPARE(clientGeometry().size(), QSize(778, 642));
 }
 
@@ -282,4 +288,4 @@ void TestEndToEnd::closesCleanly() {
 }
 
 QTEST_GUILESS_MAIN(TestEndToEnd)
-#include "tst_e2e.moc"
+#include "tst_e2e_x11.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the rules: board geometry, moves and conversions, the result, start-up and new game, and random
 // games checked against the plain-array model after every event.
 #include <QStringList>
@@ -823,4 +825,4 @@ void TestGame::randomGamesMatchModel() {
 }
 
 QTEST_APPLESS_MAIN(TestGame)
-#include "test_game.moc"
+#include "tst_game_rules.moc"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Border control fuzzing: random settings on random targets, each checked for its one sound outcome (the
 // frame painted inside the band area in the two colours' range, or nothing painted and, where documented, a
 // typed error), and the drawing layer's live objects back to their baseline after Terminate.
@@ -518,4 +520,4 @@ void BorderFuzzTest::randomSettingsOnRandomTargets() {
 }
 
 QTEST_MAIN(BorderFuzzTest)
-#include "border_fuzz_test.moc"
+#include "tst_robustness_border_fuzz.moc"

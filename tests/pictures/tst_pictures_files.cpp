@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game's pictures: Qt reads them, their files are laid out as the game expects, their
 // transparency holds, and they are exactly what the generator draws.
 #include <QDir>
@@ -492,4 +494,4 @@ void TestPictures::generatorRedrawsTheCommittedFiles() {
 }
 
 QTEST_MAIN(TestPictures)
-#include "test_pictures.moc"
+#include "tst_pictures_files.moc"

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The engine's entry points: budgets, the full-strength search and the levels' deliberate errors.
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "engine/search.h"
+#include "engine/transposition_table.h"
+#include "engine/zobrist.h"
+
+namespace engine {
+
+namespace {
+
+// 2^19 buckets of two 16-byte entries: 16 MiB, allocated by the first search.
+constexpr int kTableLog2Buckets = 19;
+
+// How a level below Hard picks its move: every move is searched `depth` moves deep with a full window, and
+// each score gets a seeded random error of up to `noise` points either way before the best is taken.
+struct Style {
+    int depth;
+    int noise;
+};
+
+Style styleOf(Level level) {
+    switch (level) {
+        case Level::Easy:
+            return {1, 3 * kPointsPerSpider};
+        case Level::Medium:
+            return {2, kPointsPerSpider};
+        case Level::Hard:
+            break;
+    }
+    return {0, 0};
+}
+
+// splitmix64, so that the errors are the same with every standard library.
+std::uint64_t nextRandom(std::uint64_t& state) {
+    state += 0x9e3779b97f4a7c15ULL;
+    std::uint64_t x = state;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
+    return x ^ (x >> 31);
+}
+
+}  // namespace
+
+Budget defaultBudget(Level level) {
+    Budget budget;
+    switch (level) {
+        case Level::Easy:
+            budget.nodes = 20'000;
+            break;
+        case Level::Medium:
+            budget.nodes = 60'000;
+            break;
+        case Level::Hard:
+            budget.nodes = 300'000;
+            break;
+    }
+    budget.time = std::chrono::milliseconds(1000);
+    return budget;
+}
+
+Engine::Engine() = default;
+
+Engine::Engine(const EvalWeights& weights) : weights_(weights) {}
+
+Engine::~Engine() = default;
+
+TranspositionTable& Engine::table() {
+    if (!table_) {
+        table_ = std::make_unique<TranspositionTable>(kTableLog2Buckets);
+    }
+    return *table_;
+}
+
+SearchResult Engine::search(const Position& position, const Budget& budget) {
+    stop_.store(false, std::memory_order_relaxed);
+    Budget limits = budget;
+    if (limits.nodes == 0 && limits.time.count() <= 0 && limits.depth <= 0) {
+        limits = defaultBudget(Level::Hard);
+        limits.cancel = budget.cancel;
+    }
+    TranspositionTable& transpositions = table();
+    transpositions.newSearch();
+    Search search(transpositions, weights_, limits, stop_);
+    return search.run(position);
+}
+
+SearchResult Engine::play(const Position& position, Level level, std::uint32_t seed) {
+    const Style style = styleOf(level);
+    if (style.depth == 0 || position.isFull()) {
+        return search(position, defaultBudget(level));
+    }
+    stop_.store(false, std::memory_order_relaxed);
+    TranspositionTable& transpositions = table();
+    transpositions.newSearch();
+    const Budget budget = defaultBudget(level);
+    Search search(transpositions, weights_, budget, stop_);
+    const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);
+
+    // The seed and the position together fix the errors, so that one seed per game still errs differently
+    // from move to move.
+    std::uint64_t state = zobrist::hashOf(position) ^ (std::uint64_t{seed} * 0x9e3779b97f4a7c15ULL);
+    SearchResult result;
+    int best = 0;
+    const auto span = static_cast<std::uint64_t>(2 * style.noise + 1);
+    for (const Search::RootMove& move : scores) {
+        const int noisy = move.score + static_cast<int>(nextRandom(state) % span) - style.noise;
+        if (result.move < 0 || noisy > best) {
+            best = noisy;
+            result.move = cellOf(move.bit);
+            result.score = move.score / kPointsPerSpider;
+        }
+    }
+    if (result.move < 0) {
+        // The budget ran out before any move was scored: the first empty cell.
+        result.move = cellOf(lowestBit(position.empties()));
+    }
+    result.depth = scores.empty() ? 0 : style.depth;
+    result.nodes = search.nodes();
+    return result;
+}
+
+void Engine::stop() noexcept {
+    stop_.store(true, std::memory_order_relaxed);
+}
+
+}  // namespace engine

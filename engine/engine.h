@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The computer player: the best move for a position within a budget, and the moves of each level.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "engine/budget.h"
+#include "engine/evaluation.h"
+#include "engine/position.h"
+#include "game/board.h"
+
+namespace engine {
+
+class TranspositionTable;
+
+/// What a search found.
+struct SearchResult {
+    /// The move: an empty playable cell (a grid index, as `game::Game::clickCell` takes). -1 only when the
+    /// board is full.
+    game::CellIndex move = -1;
+    /// The final spider lead (own spiders minus the opponent's after the 100th move) that the side to move
+    /// can reach with `move`: exact when `exact`, otherwise the search's estimate.
+    int score = 0;
+    /// The deepest iteration completed, in moves.
+    int depth = 0;
+    /// The positions visited.
+    std::uint64_t nodes = 0;
+    /// True when the search saw every line to the end of the game, so that `score` is the true value.
+    bool exact = false;
+};
+
+/// The search engine. Runs one search at a time, on the calling thread; `stop()` may be called from any
+/// other thread. Constructing it is cheap: its transposition table is allocated by the first search.
+class Engine {
+  public:
+    Engine();
+    /// An engine whose evaluation uses other weights than the tuned ones (for tuning them).
+    explicit Engine(const EvalWeights& weights);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// The best move for the side to move at full strength within `budget`. On a full board: move -1, the
+    /// final lead as an exact score. Deterministic for a node budget (see `Budget`).
+    SearchResult search(const Position& position, const Budget& budget);
+
+    /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
+    /// that `seed` fixes: the same position, level and seed give the same move (for Hard the seed is
+    /// unused).
+    SearchResult play(const Position& position, Level level, std::uint32_t seed);
+
+    /// From any thread, at any time: the search that is running (if any) returns its best move so far at
+    /// once. A stop while no search runs has no effect on later searches (see `Budget::cancel` for a flag
+    /// that also covers a search about to start).
+    void stop() noexcept;
+
+  private:
+    TranspositionTable& table();
+
+    EvalWeights weights_;
+    std::unique_ptr<TranspositionTable> table_;
+    std::atomic<bool> stop_{false};
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The transposition table: what earlier visits of a position found, keyed by its Zobrist hash.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace engine {
+
+/// A fixed-size table of search results in buckets of two entries. Every search starts a new generation,
+/// and entries of older generations count as empty, so that what one search finds never depends on the
+/// searches before it (a node budget then gives the same move every time).
+class TranspositionTable {
+  public:
+    /// How a stored score relates to the true value.
+    enum class Bound : std::uint8_t { None, Lower, Upper, Exact };
+
+    /// One stored result. `move` is a cell bit, or -1 for none.
+    struct Entry {
+        std::uint64_t key = 0;
+        std::int16_t score = 0;
+        std::int8_t move = -1;
+        std::int8_t depth = 0;
+        Bound bound = Bound::None;
+        std::uint8_t generation = 0;
+    };
+
+    /// The table with 2^log2Buckets buckets; allocates them.
+    explicit TranspositionTable(int log2Buckets);
+
+    /// Starts a new search: everything stored so far is forgotten.
+    void newSearch() noexcept;
+
+    /// The entry stored for `key` in this generation, or null.
+    const Entry* find(std::uint64_t key) const noexcept;
+
+    /// Stores a result, replacing the same position or else the shallower (or older) entry of its bucket.
+    void store(std::uint64_t key, int score, int move, int depth, Bound bound) noexcept;
+
+  private:
+    struct Bucket {
+        Entry entries[2];
+    };
+
+    std::unique_ptr<Bucket[]> buckets_;
+    std::uint64_t mask_;
+    std::uint8_t generation_ = 0;
+};
+
+}  // namespace engine
