@@ -3,6 +3,7 @@
 // A picture object that several controls show at once.
 #include "window/picture.h"
 
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <utility>
@@ -76,13 +77,29 @@ void Picture::draw(QPainter& painter, QPoint at) const {
 }
 
 const QCursor& Picture::cursor(qreal devicePixelRatio) const {
-    const std::size_t i = renderingFor(devicePixelRatio);
-    if (!m_cursors[i]) {
-        // The hot spot is in device-independent pixels, as Qt takes it for a pixmap of any ratio.
-        const QSize s = size();
-        m_cursors[i].emplace(*m_renderings[i], s.width() / 2, s.height() / 2);
+    const int key = qRound(devicePixelRatio * 100);
+    for (const auto& [ratio, made] : m_cursors) {
+        if (ratio == key) {
+            return made;
+        }
     }
-    return *m_cursors[i];
+    const QPixmap& rendering = pixmap(devicePixelRatio);
+    QPixmap shown = rendering;
+    const QSize logical = size();
+    const QSize device = (QSizeF(logical) * devicePixelRatio).toSize();
+    if (rendering.size() != device && !device.isEmpty()) {
+        // A cursor is shown pixel for pixel: at 1.25 the 48-pixel spider takes 60 device pixels, not the 96
+        // of the next larger rendering.
+        shown = rendering.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown.setDevicePixelRatio(devicePixelRatio);
+    }
+    // Qt takes the hot spot in device-independent pixels, but its X11 platform hands it to the server as it
+    // is, in the pixmap's own pixels; there it is given in those.
+    const qreal hotSpotScale =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? shown.devicePixelRatio() : 1;
+    m_cursors.emplace_back(key, QCursor(shown, qRound(logical.width() / 2 * hotSpotScale),
+                                        qRound(logical.height() / 2 * hotSpotScale)));
+    return m_cursors.back().second;
 }
 
 }  // namespace window

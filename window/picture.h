@@ -9,8 +9,10 @@
 #include <QSize>
 #include <QString>
 #include <array>
+#include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QPainter;
 
@@ -50,9 +52,10 @@ class Picture {
     /// suits the painter's device; one of another scale than the device's is scaled smoothly.
     void draw(QPainter& painter, QPoint at) const;
 
-    /// The mouse cursor showing this picture with its transparency at a screen's device pixel ratio: the
-    /// rendering that pixmap(devicePixelRatio) gives, size() logical pixels large, with the hot spot at its
-    /// centre. Made on first use and kept, so that every control using it as cursor shares one cursor too.
+    /// The mouse cursor showing this picture with its transparency at a screen's device pixel ratio, size()
+    /// logical pixels large with the hot spot at its centre: the rendering that pixmap(devicePixelRatio)
+    /// gives, smoothly scaled down where the ratio lies between two scales. Made on first use and kept, so
+    /// that every control using it as cursor shares one cursor too.
     const QCursor& cursor(qreal devicePixelRatio = 1) const;
 
   private:
@@ -64,7 +67,8 @@ class Picture {
 
     QString m_path;  ///< where the picture was read from; empty for a picture made from a pixmap
     mutable std::array<std::optional<QPixmap>, kScales.size()> m_renderings;
-    mutable std::array<std::optional<QCursor>, kScales.size()> m_cursors;
+    /// Cursors by device pixel ratio in hundredths; a window meets one or two ratios in its life.
+    mutable std::deque<std::pair<int, QCursor>> m_cursors;  // a deque keeps references valid as it grows
 };
 
 /// A shared reference to a picture; null is the empty picture.
