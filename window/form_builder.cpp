@@ -164,9 +164,24 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     form->setObjectName(description.name.toString());
     form->setWindowTitle(description.caption.toString());
     if (!description.icon.isEmpty()) {
-        QIcon icon(Picture::load(description.icon.toString())->pixmap());
+        const PictureRef picture = Picture::load(description.icon.toString());
+        QIcon icon(picture->pixmap());
         for (const QStringView rendering : description.iconRenderings) {
             icon.addFile(rendering.toString());
+        }
+        // The larger renderings only where a screen scales: the window system is handed every size the icon
+        // has when the window is shown, and at scale 1 it shows none of them.
+        const qreal ratio = qGuiApp->devicePixelRatio();
+        for (const int scale : Picture::kScales) {
+            if (scale > 1 && scale < ratio + 1) {
+                const QPixmap& rendering = picture->pixmap(scale);
+                if (rendering.devicePixelRatio() == scale) {
+                    // The icon engine sorts pixmaps by their size in pixels.
+                    QPixmap plain = rendering;
+                    plain.setDevicePixelRatio(1);
+                    icon.addPixmap(plain);
+                }
+            }
         }
         form->setWindowIcon(icon);
     }
