@@ -21,6 +21,7 @@
 #include "window/image_control.h"
 #include "window/picture.h"
 #include "window/picture_box.h"
+#include "window/screen_placement.h"
 #include "window/twips.h"
 #include "window/wrapped_label.h"
 
@@ -199,8 +200,12 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     if (description.centreOnScreen) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(),
-                                                  screen->availableGeometry()));
+            const ScreenPlacement place = placeOnScreen(form->size(), screen->availableGeometry());
+            if (place.ofFrame) {
+                form->move(place.position);  // a top-level widget's move() places its frame
+            } else {
+                form->setGeometry(QRect(place.position, form->size()));
+            }
         }
     }
 }
