@@ -160,7 +160,7 @@ void TestEnginePosition::randomGamesMatchTheRules() {
     std::mt19937 random(seed);
     for (int g = 0; g < games; ++g) {
         game::Game rules;
-        rules.startUp({});
+        rules.startUp();
         Position position;
         QVERIFY(position == Position::fromGame(rules));
         std::uint64_t hash = engine::zobrist::hashOf(position);
@@ -190,7 +190,7 @@ void TestEnginePosition::randomGamesMatchTheRules() {
             QVERIFY(Position::fromGame(*rebuilt) == position);
         }
         QCOMPARE(rules.moveCounter(), game::kPlayableCount);
-        QCOMPARE(std::stoi(rules.yellowScore()) - std::stoi(rules.redScore()), position.yellowLead());
+        QCOMPARE(rules.yellowScore() - rules.redScore(), position.yellowLead());
     }
 }
 

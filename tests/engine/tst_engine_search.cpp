@@ -274,7 +274,7 @@ void TestEngineSearch::legalThroughTheRules() {
     budget.nodes = 2000;
     for (int g = 0; g < 4; ++g) {
         game::Game rules;
-        rules.startUp({});
+        rules.startUp();
         const game::Side engineSide = g % 2 == 0 ? game::Side::Yellow : game::Side::Red;
         while (rules.moveCounter() < game::kPlayableCount) {
             const Position position = Position::fromGame(rules);
