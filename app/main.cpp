@@ -4,11 +4,16 @@
 #include <QApplication>
 #include <cstdio>
 #include <exception>
+#include <optional>
 
+#include "display_check.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+    // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
+    std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("varnokel"));
     // No display name: on X11 Qt appends it to every window title that does not already end with it,
     // and the titles of the window and of the result box are shown exactly as they are.

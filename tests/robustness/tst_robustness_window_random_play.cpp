@@ -344,13 +344,17 @@ class Player {
 class WindowRandomPlayTest : public QObject {
     Q_OBJECT
 
+  public:
+    static constexpr long defaultSequences = 1000;
+    WindowRandomPlayTest() { allowTimeForRounds(defaultSequences); }
+
   private slots:
     void randomEventSequences();
 };
 
 void WindowRandomPlayTest::randomEventSequences() {
     const std::uint32_t seed = seedFromEnvironment("randomized play through the window", 1357);
-    const long sequences = roundsFromEnvironment(1000);
+    const long sequences = roundsFromEnvironment(defaultSequences);
     Player player(seed);
     QString fault;
     for (long sequence = 0; sequence < sequences && fault.isEmpty(); ++sequence) {
