@@ -40,6 +40,9 @@ class History {
     /// The moves taken back that can be made again.
     std::size_t movesUndone() const noexcept { return moves_.size() - made_; }
 
+    /// Move `index` of the game, 0 for the first: made for index < movesMade(), taken back after that.
+    /// Precondition: index < movesMade() + movesUndone().
+    const Move& moveAt(std::size_t index) const noexcept { return moves_[index]; }
     /// The last move made, if any.
     const Move* lastMove() const noexcept { return made_ == 0 ? nullptr : &moves_[made_ - 1]; }
     /// The move `redo` would make again, if any.
