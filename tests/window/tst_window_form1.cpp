@@ -423,10 +423,12 @@ void TestForm1::wholeGame() {
         clickCell(i);
         verifyShows(model);
         QCOMPARE(m_form->cell(i)->picture(), mover);
-        // The cursor over the cell just played is at once the next mover's spider, as a picture cursor.
+        // The cursor over the cell just played is at once the next mover's spider, as a picture cursor, from
+        // the rendering at the screen's scale.
         QCOMPARE(m_form->cell(i)->mouseIcon(), next);
         QCOMPARE(m_form->cell(i)->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(m_form->cell(i)->cursor().pixmap().cacheKey(), next->pixmap().cacheKey());
+        QCOMPARE(m_form->cell(i)->cursor().pixmap().cacheKey(),
+                 next->pixmap(m_form->devicePixelRatioF()).cacheKey());
 
         if (move % 7 == 3) {
             // A filled cell takes the click and nothing changes; moving over any cell shows the side to move.
