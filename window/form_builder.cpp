@@ -23,6 +23,7 @@
 #include "window/picture_box.h"
 #include "window/screen_placement.h"
 #include "window/twips.h"
+#include "window/wrapped_label.h"
 
 namespace window {
 namespace {
@@ -69,7 +70,17 @@ QWidget* makeFrame(const ControlDescription& d, const Context& c, border::Drawin
 }
 
 QWidget* makeLabel(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
-    auto* label = new QLabel(c.parent);
+    QLabel* label = nullptr;
+    if (d.wordWrap) {
+        // Wrapped lines keep the spacing of the typeface the description names.
+        auto* wrapped = new WrappedLabel(c.parent);
+        if (d.font) {
+            wrapped->setLinePitch(FontChoice::lineSpacing(*d.font));
+        }
+        label = wrapped;
+    } else {
+        label = new QLabel(c.parent);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setText(d.text.toString());
     label->setWordWrap(d.wordWrap);

@@ -107,6 +107,8 @@ class TestWindowScale : public QObject {
     void picturesFromTheMatchingRendering();
     void cursorAtTheScreensScale_data() { addFactorRows(); }
     void cursorAtTheScreensScale();
+    void wrappedLinesStandApart_data() { addFactorRows(); }
+    void wrappedLinesStandApart();
     void frameAtEveryScale_data() { addFactorRows(); }
     void frameAtEveryScale();
 
@@ -309,6 +311,43 @@ void TestWindowScale::cursorAtTheScreensScale() {
         const double apart = difference(pixmap.toImage(), expected);
         QVERIFY2(apart < 3, qPrintable(QString::number(apart)));
     }
+}
+
+// The instructions' lines stand about 1.2 times the font's 11 pixels apart, as the typeface the window names
+// spaces them, and the last one ends inside the label. The pitch is read off the pixels: the lag at which the
+// rows' ink best repeats.
+void TestWindowScale::wrappedLinesStandApart() {
+    QFETCH(qreal, factor);
+    Form1* form = showOn(factor);
+    QVERIFY(form != nullptr);
+    QWidget* label = form->controls().widget(u"lblInstruct");
+    const QImage shot = label->grab().toImage();
+    std::vector<int> ink(std::size_t(shot.height()), 0);
+    int lastInked = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 128) {
+                ++ink[std::size_t(y)];
+                lastInked = y;
+            }
+        }
+    }
+    QVERIFY(lastInked > 0);
+    QVERIFY2(lastInked < shot.height() - 1, "the last line is whole");
+    int pitch = 0;
+    long long best = -1;
+    for (int lag = qRound(8 * factor); lag <= qRound(20 * factor); ++lag) {
+        long long score = 0;
+        for (int y = 0; y + lag < shot.height(); ++y) {
+            score += ink[std::size_t(y)] * ink[std::size_t(y + lag)];
+        }
+        if (score > best) {
+            best = score;
+            pitch = lag;
+        }
+    }
+    const qreal logicalPitch = pitch / factor;
+    QVERIFY2(logicalPitch >= 12.5 && logicalPitch <= 14.0, qPrintable(QString::number(logicalPitch)));
 }
 
 // The gradient frame runs along every edge at every scale: black at the outer and inner edge of each
