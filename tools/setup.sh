@@ -16,7 +16,8 @@ cd "$here"
 play_packages=(cmake make g++ qt6-base-dev libgl-dev
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian)
+               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian
+               dbus-bin dbus-daemon at-spi2-core python3-pyatspi)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;

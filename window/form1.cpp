@@ -16,6 +16,7 @@
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
+#include "window/window_access.h"
 
 namespace window {
 namespace {
@@ -74,6 +75,8 @@ Form1::Form1(QWidget* parent)
 
     // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
     apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    nameScores();
+    WindowAccess::attach(*this);
     m_start->setFocus();
 }
 
@@ -184,9 +187,14 @@ void Form1::display(const game::Changes& changes) {
     if (changes.scoresChanged) {
         m_yellowScore->setText(QString::fromStdString(m_game.yellowScore()));
         m_redScore->setText(QString::fromStdString(m_game.redScore()));
-        m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
-        m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+        nameScores();
     }
+}
+
+// Assistive tools read a score label by its name, which therefore carries the score.
+void Form1::nameScores() {
+    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
+    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
 }
 
 void Form1::showResult(game::Outcome outcome) {
