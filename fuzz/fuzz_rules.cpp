@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto i = static_cast<game::CellIndex>(static_cast<int>(data[at + 1]) - 56);
         switch (data[at] % 8) {
             case 0:
-                rules.startUp({});
+                rules.startUp();
                 model.startUp();
                 fault = rulesDifference(rules, model);
                 break;

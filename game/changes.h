@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// What one event of the game changed, so that the window redraws only that.
+// What one event of the game changed, so that whoever shows the game redraws only that.
 #pragma once
 
 #include <array>
@@ -15,23 +15,23 @@
 
 namespace game {
 
-/// The answer of every event of `Game`: which parts of the window must be redrawn and which result, if any,
-/// must be announced. A plain value without heap storage.
+/// The answer of every event of `Game`: which parts of the game changed and which result, if any, is to be
+/// announced. A plain value without heap storage.
 struct Changes {
     /// A click fills one cell and converts at most its eight neighbours.
     static constexpr std::size_t kMaxCells = 9;
 
     /// Every cell's content may have changed (start-up and new game); `cells()` is then empty.
     bool allCells = false;
-    /// Every cell takes the size of the yellow reference picture (start-up only).
+    /// Every cell takes the size of a spider picture (start-up only).
     bool resizeCells = false;
-    /// `Image4` now shows another side than before the event.
+    /// The indicator of the next mover now shows another side than before the event.
     bool indicatorChanged = false;
     /// The cell whose cursor side changed, if any.
     std::optional<CellIndex> cursorCell;
-    /// The caption of `Label2` or `Label1` (or both) changed.
+    /// Yellow's or Red's score (or both) changed.
     bool scoresChanged = false;
-    /// The result to announce in one modal box, after the window has shown the new scores.
+    /// The result to announce, once, after the new scores are shown.
     std::optional<Outcome> outcome;
 
     /// The cells whose content changed, in the order they changed: the clicked cell first, then the

@@ -3,9 +3,6 @@
 // The rules of the game: moves, conversions, the end-of-game count, start-up and new game.
 #include "game/game.h"
 
-#include <string>
-#include <utility>
-
 namespace game {
 
 namespace {
@@ -16,7 +13,7 @@ CellContent contentOf(Side side) noexcept {
 
 }  // namespace
 
-Game::Game() : yellowScore_("0"), redScore_("0") {
+Game::Game() {
     cells_.fill(CellContent::Empty);
 }
 
@@ -39,10 +36,7 @@ std::optional<Game> Game::fromBoard(const std::array<CellContent, kCellCount>& c
     return game;
 }
 
-Changes Game::startUp(const std::function<void()>& displayBorder) {
-    if (displayBorder) {
-        displayBorder();
-    }
+Changes Game::startUp() noexcept {
     Changes changes;
     turnFlag_ = true;
     cells_.fill(CellContent::Empty);
@@ -117,31 +111,22 @@ void Game::setCursor(CellIndex i, std::optional<Side> side, Changes& changes) no
 }
 
 void Game::setScores(int red, int yellow, Changes& changes) noexcept {
-    // Scores of 0..100 fit the string's own small buffer, so writing a caption never allocates.
-    std::string redText = std::to_string(red);
-    std::string yellowText = std::to_string(yellow);
-    if (redText != redScore_ || yellowText != yellowScore_) {
+    if (red != redScore_ || yellow != yellowScore_) {
         changes.scoresChanged = true;
     }
-    redScore_ = std::move(redText);
-    yellowScore_ = std::move(yellowText);
+    redScore_ = red;
+    yellowScore_ = yellow;
 }
 
 void Game::convertNeighbours(CellIndex i, Changes& changes) noexcept {
-    // The turn flag already names the next mover, so a true flag means Red has just moved. Both passes run
-    // and each asks its own question of every neighbour; at most one of them can change anything. The ring
-    // of hidden cells keeps every i + offset of a playable i inside the grid, so the lookup needs no test.
+    // The turn has passed already: the mover is the side not to move now. The ring of hidden cells keeps
+    // every i + offset of a playable i inside the grid, so the lookup needs no test.
+    const CellContent other = contentOf(sideToMove());
+    const CellContent mover = contentOf(opponent(sideToMove()));
     for (const int offset : kNeighbourOffsets) {
         const auto j = static_cast<CellIndex>(i + offset);
-        if (cells_[j] == CellContent::Yellow && turnFlag_) {
-            put(j, Side::Red);
-            changes.addCell(j);
-        }
-    }
-    for (const int offset : kNeighbourOffsets) {
-        const auto j = static_cast<CellIndex>(i + offset);
-        if (cells_[j] == CellContent::Red && !turnFlag_) {
-            put(j, Side::Yellow);
+        if (cells_[j] == other) {
+            cells_[j] = mover;
             changes.addCell(j);
         }
     }

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Builds the libFuzzer targets (fuzz preset, clang) and runs each for a bounded time.
-#   tools/fuzz.sh [seconds per target, default 60] [target ...]
+#   tools/fuzz.sh [seconds per target, default 60] [target ...]   (VARNOKEL_JOBS=n builds with n jobs)
 # Each target starts from its committed corpus fuzz/corpus/<name without fuzz_> and writes what it finds to
 # build/fuzz/found/<name>, so the committed corpora stay small. A crash stops the run with the reproducer's
 # path; replay it with build/fuzz/fuzz/<target> <file>.
@@ -14,7 +14,7 @@ seconds=${1:-60}
 shift || true
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "$(nproc 2>/dev/null || echo 2)"
+cmake --build --preset fuzz --parallel "${VARNOKEL_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 targets=("$@")
 if ((${#targets[@]} == 0)); then

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <utility>
 
+#include "border/border_error.h"
 #include "border/morph_border.h"
 #include "border/ole_color.h"
 #include "window/form1_description.h"
@@ -73,8 +75,10 @@ Form1::Form1(QWidget* parent)
     }
     connect(m_start, &QPushButton::clicked, this, &Form1::startNewGame);
 
-    // The window has been loaded: the game's start-up runs, and asks the border control to paint first.
-    apply(m_game.startUp([this] { m_border->DisplayBorder(); }));
+    // The window has been loaded: the frame is painted again, then the game's start-up runs.
+    paintFrame();
+    apply(m_game.startUp());
+    m_before = m_game;
     nameScores();
     WindowAccess::attach(*this);
     m_start->setFocus();
@@ -98,6 +102,18 @@ QString Form1::cellDescription(int index, game::CellContent content) {
         .arg(contentName(content));
 }
 
+void Form1::paintFrame() {
+    if (m_border == nullptr) {
+        return;
+    }
+    try {
+        m_border->DisplayBorder();
+    } catch (const border::BorderError& error) {
+        // The game does without its frame; the stored settings never get here.
+        qWarning("The window's frame was not painted: %s", error.what());
+    }
+}
+
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_surface.paint(painter, event->rect());
@@ -107,17 +123,37 @@ void Form1::onCellClicked(int index) {
     playCell(static_cast<game::CellIndex>(index));
 }
 
-void Form1::playCell(game::CellIndex i) {
+bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
+    if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
+        return false;
+    }
+    game::Game before = m_game;
     const game::Side mover = m_game.sideToMove();
     const game::Changes changes = m_game.clickCell(i);
     if (changes.cells().empty()) {
-        return;
+        return false;
     }
+    m_before = std::move(before);
     display(changes);
     emit movePlayed(i, mover, changes);
     if (changes.outcome) {
         showResult(*changes.outcome);
     }
+    return true;
+}
+
+void Form1::showGame(const game::Game& game) {
+    m_game = game;
+    game::Changes all;
+    all.allCells = true;
+    all.indicatorChanged = true;
+    all.scoresChanged = true;
+    display(all);
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const std::optional<game::Side> side = m_game.cursorSide(static_cast<game::CellIndex>(i));
+        cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
+    }
+    emit gameRestored();
 }
 
 void Form1::onCellMoved(int index) {
@@ -185,8 +221,8 @@ void Form1::display(const game::Changes& changes) {
         }
     }
     if (changes.scoresChanged) {
-        m_yellowScore->setText(QString::fromStdString(m_game.yellowScore()));
-        m_redScore->setText(QString::fromStdString(m_game.redScore()));
+        m_yellowScore->setText(QString::number(m_game.yellowScore()));
+        m_redScore->setText(QString::number(m_game.redScore()));
         nameScores();
     }
 }
@@ -210,7 +246,9 @@ void Form1::showResult(game::Outcome outcome) {
         grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
+    m_resultOpen = true;
     box.exec();
+    m_resultOpen = false;
 }
 
 }  // namespace window

@@ -21,18 +21,21 @@ namespace window {
 class ImageControl;
 
 /// The one window of the game. Constructing it builds every control of its description (MorphBorder1
-/// reading its stored settings paints the gradient frame the first time) and then runs the game's
-/// start-up, which paints the frame again and prepares the board. The window is a drawing surface and
+/// reading its stored settings paints the gradient frame the first time), then paints the frame again and
+/// runs the game's start-up, which prepares the board. The window is a drawing surface and
 /// the container the border control sees; its controls are listed by name in stored order.
 ///
 /// The cells and Image4 show the very picture objects that Image1(0) and Image3 loaded. A move repaints
-/// only the cells it changed and Image4. The click that ends a game shows the result in a modal box.
+/// only the cells it changed and Image4. The move that ends a game shows the result in a modal box.
+///
+/// Every move, whatever asks for it, goes through `playCell()`, which emits `movePlayed()`.
 class Form1 : public QWidget, public border::BorderContainer {
     Q_OBJECT
 
   public:
-    /// Throws border::BorderError when the border control fails to paint (it does not with the stored
-    /// settings); nothing of the game has run then.
+    /// Throws border::BorderError when the border control cannot read its stored settings or fails its
+    /// first paint while they are read (neither happens with the stored settings); nothing of the game has
+    /// run then. A failure of the paint at start-up leaves the frame unpainted and the game playable.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -50,12 +53,34 @@ class Form1 : public QWidget, public border::BorderContainer {
     /// The accessible name of a cell: its row, its column and what it shows ("row 3, column 5, red spider").
     static QString cellDescription(int index, game::CellContent content);
 
+    /// Where a move comes from.
+    enum class MoveOrigin {
+        Board,    ///< a person at the board: the mouse, a key on the board, an assistive tool's action
+        Program,  ///< the computer player, or a move that redo plays again
+    };
+
     /// The one way a move is made, whatever makes it: a click on a cell, a key on the board, an assistive
     /// tool's action or a computer player. Does exactly what a click on cell i does, the result box of the
-    /// move that fills the board included; on a filled cell, or one that is not playable, nothing happens.
-    void playCell(game::CellIndex i);
+    /// move that fills the board included. Returns true when a move was made; false, with nothing changed,
+    /// on a filled cell or one that is not playable, for a move from the board while the board is locked,
+    /// and while a result box is open.
+    bool playCell(game::CellIndex i, MoveOrigin origin = MoveOrigin::Board);
     /// What "Start Game" does: a new game on an empty board, Yellow to move.
     void startNewGame();
+
+    /// While locked (the computer is thinking), moves from the board change nothing.
+    void setBoardLocked(bool locked) { m_boardLocked = locked; }
+    bool boardLocked() const { return m_boardLocked; }
+    /// True while the result box is open.
+    bool resultBoxOpen() const { return m_resultOpen; }
+
+    /// The whole game as it stood right before the last move made through playCell (as after start-up
+    /// until the first), for whoever keeps a history; read it in a slot of `movePlayed`.
+    const game::Game& gameBeforeLastMove() const { return m_before; }
+
+    /// Makes `game` the window's game and shows all of it: every cell, Image4, both scores and every
+    /// cell's cursor (take back and redo). Emits `gameRestored()`.
+    void showGame(const game::Game& game);
 
   signals:
     /// After each move made through playCell, once the window shows it and before the result box of the
@@ -64,11 +89,14 @@ class Form1 : public QWidget, public border::BorderContainer {
     void movePlayed(game::CellIndex cell, game::Side mover, const game::Changes& changes);
     /// After each new game, once the board shows empty: Yellow is to move.
     void newGameStarted();
+    /// After `showGame()` has shown the game it was given.
+    void gameRestored();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void paintFrame();
     void onCellClicked(int index);
     void onCellMoved(int index);
 
@@ -90,6 +118,9 @@ class Form1 : public QWidget, public border::BorderContainer {
     QLabel* m_redScore = nullptr;         // Label1
     QPushButton* m_start = nullptr;       // Command1
     MorphBorder* m_border = nullptr;      // MorphBorder1
+    game::Game m_before;
+    bool m_boardLocked = false;
+    bool m_resultOpen = false;
 };
 
 }  // namespace window

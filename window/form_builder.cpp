@@ -21,7 +21,9 @@
 #include "window/image_control.h"
 #include "window/picture.h"
 #include "window/picture_box.h"
+#include "window/screen_placement.h"
 #include "window/twips.h"
+#include "window/wrapped_label.h"
 
 namespace window {
 namespace {
@@ -68,7 +70,17 @@ QWidget* makeFrame(const ControlDescription& d, const Context& c, border::Drawin
 }
 
 QWidget* makeLabel(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
-    auto* label = new QLabel(c.parent);
+    QLabel* label = nullptr;
+    if (d.wordWrap) {
+        // Wrapped lines keep the spacing of the typeface the description names.
+        auto* wrapped = new WrappedLabel(c.parent);
+        if (d.font) {
+            wrapped->setLinePitch(FontChoice::lineSpacing(*d.font));
+        }
+        label = wrapped;
+    } else {
+        label = new QLabel(c.parent);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setText(d.text.toString());
     label->setWordWrap(d.wordWrap);
@@ -163,9 +175,24 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     form->setObjectName(description.name.toString());
     form->setWindowTitle(description.caption.toString());
     if (!description.icon.isEmpty()) {
-        QIcon icon(Picture::load(description.icon.toString())->pixmap());
+        const PictureRef picture = Picture::load(description.icon.toString());
+        QIcon icon(picture->pixmap());
         for (const QStringView rendering : description.iconRenderings) {
             icon.addFile(rendering.toString());
+        }
+        // The larger renderings only where a screen scales: the window system is handed every size the icon
+        // has when the window is shown, and at scale 1 it shows none of them.
+        const qreal ratio = qGuiApp->devicePixelRatio();
+        for (const int scale : Picture::kScales) {
+            if (scale > 1 && scale < ratio + 1) {
+                const QPixmap& rendering = picture->pixmap(scale);
+                if (rendering.devicePixelRatio() == scale) {
+                    // The icon engine sorts pixmaps by their size in pixels.
+                    QPixmap plain = rendering;
+                    plain.setDevicePixelRatio(1);
+                    icon.addPixmap(plain);
+                }
+            }
         }
         form->setWindowIcon(icon);
     }
@@ -173,8 +200,12 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     if (description.centreOnScreen) {
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            form->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, form->size(),
-                                                  screen->availableGeometry()));
+            const ScreenPlacement place = placeOnScreen(form->size(), screen->availableGeometry());
+            if (place.ofFrame) {
+                form->move(place.position);  // a top-level widget's move() places its frame
+            } else {
+                form->setGeometry(QRect(place.position, form->size()));
+            }
         }
     }
 }

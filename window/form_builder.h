@@ -19,7 +19,8 @@ namespace window {
 class FormBuilder {
   public:
     /// Gives a top-level widget the window's own settings: title, icon, fixed client size, title-bar
-    /// buttons, and a place centred on the primary screen when the description asks for it.
+    /// buttons, and, when the description asks for it, a place centred on the primary screen, or with its
+    /// title bar on the screen when the screen is too small for that (see placeOnScreen).
     static void setUpWindow(const FormDescription& description, QWidget* form);
 
     /// form: the widget of the window itself; container: the host the border controls see (usually the

@@ -32,8 +32,7 @@ GameStatus::GameStatus(const game::Game& game, QObject* parent)
     : QObject(parent), m_game(game), m_text(toMove(game.sideToMove())) {}
 
 QString GameStatus::moveSentence(game::Side mover, game::CellIndex cell, int turned, game::Side next,
-                                 std::optional<game::Outcome> outcome, const QString& yellowScore,
-                                 const QString& redScore) {
+                                 std::optional<game::Outcome> outcome, int yellowScore, int redScore) {
     const QString move = QStringLiteral("%1 at row %2, column %3 turned %4.")
                              .arg(sideName(mover))
                              .arg(game::rowOf(cell))
@@ -45,19 +44,44 @@ QString GameStatus::moveSentence(game::Side mover, game::CellIndex cell, int tur
     const QString result = *outcome == game::Outcome::Draw         ? QStringLiteral("a draw")
                            : *outcome == game::Outcome::YellowWins ? QStringLiteral("Yellow wins")
                                                                    : QStringLiteral("Red wins");
-    return QStringLiteral("%1 Game over: Yellow %2, Red %3, %4.").arg(move, yellowScore, redScore, result);
+    return QStringLiteral("%1 Game over: Yellow %2, Red %3, %4.")
+        .arg(move)
+        .arg(yellowScore)
+        .arg(redScore)
+        .arg(result);
 }
 
 void GameStatus::moveMade(game::CellIndex cell, game::Side mover, const game::Changes& changes) {
     // The played cell comes first among the changed cells; the others are the turned spiders.
     const int turned = std::max(0, static_cast<int>(changes.cells().size()) - 1);
-    setText(moveSentence(mover, cell, turned, m_game.sideToMove(), changes.outcome,
-                         QString::fromStdString(m_game.yellowScore()),
-                         QString::fromStdString(m_game.redScore())));
+    setText(moveSentence(mover, cell, turned, m_game.sideToMove(), changes.outcome, m_game.yellowScore(),
+                         m_game.redScore()));
 }
 
 void GameStatus::gameStarted() {
     setText(QStringLiteral("New game. %1").arg(toMove(m_game.sideToMove())));
+}
+
+QString GameStatus::positionSentence(int moves, game::Side next, int yellowScore, int redScore) {
+    const QString made = moves == 0   ? QStringLiteral("No moves made.")
+                         : moves == 1 ? QStringLiteral("1 move made.")
+                                      : QStringLiteral("%1 moves made.").arg(moves);
+    if (moves < game::kPlayableCount) {
+        return QStringLiteral("%1 %2").arg(made, toMove(next));
+    }
+    const QString result = yellowScore == redScore  ? QStringLiteral("a draw")
+                           : yellowScore > redScore ? QStringLiteral("Yellow wins")
+                                                    : QStringLiteral("Red wins");
+    return QStringLiteral("%1 Game over: Yellow %2, Red %3, %4.")
+        .arg(made)
+        .arg(yellowScore)
+        .arg(redScore)
+        .arg(result);
+}
+
+void GameStatus::gameShown() {
+    setText(
+        positionSentence(m_game.moveCounter(), m_game.sideToMove(), m_game.yellowScore(), m_game.redScore()));
 }
 
 void GameStatus::setText(const QString& text) {

@@ -18,7 +18,7 @@ namespace window {
 
 /// An object that is never drawn: it holds one sentence about the game, which assistive tools read as the
 /// window's status and hear again whenever it changes ("Yellow at row 3, column 4 turned 2 red spiders. Red
-/// to move."). It follows the window's moves and new games.
+/// to move."). It follows the window's moves, new games and games shown anew.
 class GameStatus : public QObject {
     Q_OBJECT
 
@@ -32,13 +32,18 @@ class GameStatus : public QObject {
     /// What a move said in words. turned: how many spiders changed colour; next: the side to move now;
     /// outcome, with both scores, once the move has filled the board.
     static QString moveSentence(game::Side mover, game::CellIndex cell, int turned, game::Side next,
-                                std::optional<game::Outcome> outcome, const QString& yellowScore,
-                                const QString& redScore);
+                                std::optional<game::Outcome> outcome, int yellowScore, int redScore);
 
     /// The window made a move (see Form1::movePlayed).
     void moveMade(game::CellIndex cell, game::Side mover, const game::Changes& changes);
     /// The window started a new game.
     void gameStarted();
+    /// The window shows a whole game anew, after a move was taken back or made again (see
+    /// Form1::gameRestored).
+    void gameShown();
+
+    /// Where a game stands that is shown anew: how many moves it has and who is next, or its result.
+    static QString positionSentence(int moves, game::Side next, int yellowScore, int redScore);
 
   signals:
     /// The sentence changed to `text`; assistive tools have been told.

@@ -47,10 +47,20 @@ void ImageControl::setMouseIcon(PictureRef icon) {
 
 void ImageControl::applyCursor() {
     if (m_customPointer && m_mouseIcon && !m_mouseIcon->isNull()) {
-        setCursor(m_mouseIcon->cursor());
+        // The spider at the screen's scale: a cursor as large as the picture in logical pixels.
+        m_cursorRatio = devicePixelRatioF();
+        setCursor(m_mouseIcon->cursor(m_cursorRatio));
     } else {
         unsetCursor();
     }
+}
+
+void ImageControl::enterEvent(QEnterEvent* event) {
+    // The window may have moved to a screen of another scale since the cursor was made.
+    if (m_customPointer && m_mouseIcon && !qFuzzyCompare(m_cursorRatio, devicePixelRatioF())) {
+        applyCursor();
+    }
+    QWidget::enterEvent(event);
 }
 
 // The toolkit's sunken panel two pixels wide, as qDrawWinPanel draws it, in eight solid fills: a hundred
@@ -82,7 +92,7 @@ void ImageControl::drawSunkenBorder(QPainter& painter) const {
 void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_picture) {
-        painter.drawPixmap(0, 0, m_picture->pixmap());
+        m_picture->draw(painter, QPoint(0, 0));
     }
     if (m_borderStyle == BorderStyle::FixedSingle) {
         drawSunkenBorder(painter);

@@ -13,7 +13,8 @@ namespace window {
 /// Shows its picture at the picture's own size from the control's top-left corner and is transparent
 /// where there is no picture. With BorderStyle::FixedSingle a sunken border two pixels wide is drawn over
 /// the outermost pixels, so a 48-pixel picture with a transparent margin of two pixels shows whole in a
-/// 48-pixel cell. With a custom pointer the mouse cursor over it is its mouse icon.
+/// 48-pixel cell. With a custom pointer the mouse cursor over it is its mouse icon. Picture and cursor come
+/// from the rendering that suits the screen's device pixel ratio.
 class ImageControl : public QWidget {
     Q_OBJECT
 
@@ -49,6 +50,7 @@ class ImageControl : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
 
   private:
     void applyCursor();
@@ -60,6 +62,7 @@ class ImageControl : public QWidget {
     BorderStyle m_borderStyle = BorderStyle::None;
     bool m_customPointer = false;
     bool m_pressed = false;
+    qreal m_cursorRatio = 1;  ///< the device pixel ratio the cursor was made for
 };
 
 }  // namespace window

@@ -32,7 +32,7 @@ void PersistentSurface::setPicture(PictureRef picture) {
 void PersistentSurface::paintFace(QPainter& painter, const QRect& area) const {
     painter.fillRect(area, m_background);
     if (m_picture) {
-        painter.drawPixmap(0, 0, m_picture->pixmap());
+        m_picture->draw(painter, QPoint(0, 0));
     }
 }
 

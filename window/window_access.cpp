@@ -19,7 +19,8 @@ void WindowAccess::attach(Form1& form) {
         cells[static_cast<std::size_t>(i)] = form.cell(i);
     }
     auto* board = new BoardAccess(form.controls().widget(u"Frame1"), cells, form.game());
-    QObject::connect(board, &BoardAccess::placeRequested, &form, &Form1::playCell);
+    QObject::connect(board, &BoardAccess::placeRequested, &form,
+                     [&form](game::CellIndex i) { form.playCell(i); });
 
     auto* start = form.controls().get<QPushButton>(u"Command1");
     QWidget::setTabOrder(start, board->frame());
@@ -28,6 +29,7 @@ void WindowAccess::attach(Form1& form) {
     auto* status = new GameStatus(form.game(), &form);
     QObject::connect(&form, &Form1::movePlayed, status, &GameStatus::moveMade);
     QObject::connect(&form, &Form1::newGameStarted, status, &GameStatus::gameStarted);
+    QObject::connect(&form, &Form1::gameRestored, status, &GameStatus::gameShown);
 
     AccessibleFactory::install(&form);
 }

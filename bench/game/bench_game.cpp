@@ -31,7 +31,7 @@ std::array<game::CellIndex, game::kPlayableCount> shuffledCells() {
 void playWholeGames(benchmark::State& state, bool withMouseMoves) {
     const auto order = shuffledCells();
     game::Game game;
-    game.startUp({});
+    game.startUp();
     for (auto _ : state) {
         benchmark::DoNotOptimize(game.newGame());
         for (const game::CellIndex i : order) {

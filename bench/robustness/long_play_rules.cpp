@@ -46,7 +46,7 @@ void BM_LongPlayRules(benchmark::State& state) {
     for (auto _ : state) {
         game::Game rules;
         ReferenceModel model;
-        rules.startUp({});
+        rules.startUp();
         model.startUp();
         // One warm-up game settles the allocations of a first game before memory is measured.
         fault = playOneGame(rules, model, random, events);

@@ -9,7 +9,6 @@
 #include <limits>
 #include <optional>
 #include <random>
-#include <stdexcept>
 #include <string>
 
 #include "board_text.h"
@@ -70,6 +69,11 @@ QString boardOf(const Game& game) {
     return BoardText::print(cellsOf(game));
 }
 
+// Both scores as "yellow:red".
+QString scoresOf(const Game& game) {
+    return QStringLiteral("%1:%2").arg(game.yellowScore()).arg(game.redScore());
+}
+
 QChar sideChar(std::optional<Side> side) {
     return !side ? u'-' : *side == Side::Yellow ? u'Y' : u'R';
 }
@@ -90,7 +94,7 @@ QString stateOf(const Game& game) {
         .arg(game.moveCounter())
         .arg(game.turnFlag())
         .arg(sideChar(game.indicator()))
-        .arg(QString::fromStdString(game.yellowScore()), QString::fromStdString(game.redScore()), cursors);
+        .arg(QString::number(game.yellowScore()), QString::number(game.redScore()), cursors);
 }
 
 struct Setup {
@@ -235,8 +239,7 @@ class TestGame : public QObject {
     void resultOncePerGame();
     void startUpAgainstNewGame_data();
     void startUpAgainstNewGame();
-    void startUpCallsBorderFirst();
-    void failingBorderLeavesGameAsItWas();
+    void startUpFromNew();
     void fullCellListRedrawsAll();
     void randomGamesMatchModel();
 };
@@ -449,7 +452,7 @@ void TestGame::ignoredEvent() {
     QFETCH(bool, click);
     QFETCH(int, cell);
     Game game;
-    game.startUp({});
+    game.startUp();
     game.clickCell(13);
     game.clickCell(14);
     game.moveOverCell(20);
@@ -461,7 +464,7 @@ void TestGame::ignoredEvent() {
 
 void TestGame::cursorsFollowMovesAndMouse() {
     Game game;
-    game.startUp({});
+    game.startUp();
     QCOMPARE(game.cursorSide(13), std::nullopt);
 
     Changes changes = game.clickCell(13);
@@ -592,8 +595,8 @@ void TestGame::result() {
     QCOMPARE(setup->game.moveCounter(), 99);
     const Changes changes = setup->game.clickCell(*setup->click);
     QVERIFY(changes.outcome && changes.scoresChanged);
-    QCOMPARE(QString::fromStdString(setup->game.yellowScore()), yellow);
-    QCOMPARE(QString::fromStdString(setup->game.redScore()), red);
+    QCOMPARE(QString::number(setup->game.yellowScore()), yellow);
+    QCOMPARE(QString::number(setup->game.redScore()), red);
     QCOMPARE(QString::fromUtf8(game::outcomePrompt(*changes.outcome)), prompt);
     QCOMPARE(QString::fromUtf8(game::outcomeTitle(*changes.outcome)), title);
 }
@@ -655,28 +658,28 @@ void TestGame::noResult() {
     QVERIFY(setup);
     const Changes changes = setup->game.clickCell(static_cast<CellIndex>(cell));
     QVERIFY(!changes.outcome && !changes.scoresChanged);
-    QCOMPARE(setup->game.yellowScore() + ':' + setup->game.redScore(), "0:0");
+    QCOMPARE(scoresOf(setup->game), "0:0");
 }
 
 void TestGame::resultOncePerGame() {
     Game game;
-    game.startUp({});
+    game.startUp();
     QList<Changes> answers = playInOrder(game);
     QCOMPARE(answers.size(), game::kPlayableCount);
     for (qsizetype move = 0; move + 1 < answers.size(); ++move) {
         QVERIFY2(!answers[move].outcome, qPrintable(QStringLiteral("result after move %1").arg(move + 1)));
     }
     QVERIFY(answers.last().outcome);
-    const std::string yellow = std::to_string(yellowCount(game));
-    const std::string red = std::to_string(game::kPlayableCount - yellowCount(game));
+    const int yellow = yellowCount(game);
+    const int red = game::kPlayableCount - yellowCount(game);
     QCOMPARE(game.yellowScore(), yellow);
     QCOMPARE(game.redScore(), red);
 
     QCOMPARE(game.clickCell(77), Changes{});  // the full board asks nothing more
-    QCOMPARE(game.yellowScore() + ':' + game.redScore(), yellow + ':' + red);
+    QCOMPARE(scoresOf(game), QStringLiteral("%1:%2").arg(yellow).arg(red));
 
     QVERIFY(game.newGame().scoresChanged);
-    QCOMPARE(game.yellowScore() + ':' + game.redScore(), "0:0");
+    QCOMPARE(scoresOf(game), "0:0");
     answers = playInOrder(game);
     QCOMPARE(
         std::count_if(answers.begin(), answers.end(), [](const Changes& c) { return c.outcome.has_value(); }),
@@ -685,32 +688,28 @@ void TestGame::resultOncePerGame() {
 }
 
 void TestGame::startUpAgainstNewGame_data() {
-    QTest::addColumn<bool>("startUp");  // otherwise the start button is clicked
-    QTest::addColumn<int>("borderCalls");
+    QTest::addColumn<bool>("startUp");  // otherwise a new game is started
     QTest::addColumn<bool>("scoresKept");
 
-    QTest::newRow("start-up") << true << 1 << true;
-    QTest::newRow("new game") << false << 0 << false;
+    QTest::newRow("start-up") << true << true;
+    QTest::newRow("new game") << false << false;
 }
 
 void TestGame::startUpAgainstNewGame() {
     QFETCH(bool, startUp);
-    QFETCH(int, borderCalls);
     QFETCH(bool, scoresKept);
     Game game;
-    game.startUp({});
+    game.startUp();
     playInOrder(game);
-    const std::string scores = game.yellowScore() + ':' + game.redScore();
+    const QString scores = scoresOf(game);
     QCOMPARE_NE(scores, "0:0");
     QCOMPARE(game.cursorSide(13), std::optional(Side::Red));  // set by Yellow's first move
 
-    int calls = 0;
-    const Changes changes = startUp ? game.startUp([&calls] { ++calls; }) : game.newGame();
-    QCOMPARE(calls, borderCalls);
+    const Changes changes = startUp ? game.startUp() : game.newGame();
     QVERIFY(changes.allCells && changes.cells().empty());
     QCOMPARE(changes.resizeCells, startUp);
     QCOMPARE(changes.scoresChanged, !scoresKept);
-    QCOMPARE(game.yellowScore() + ':' + game.redScore(), scoresKept ? scores : "0:0");
+    QCOMPARE(scoresOf(game), scoresKept ? scores : QStringLiteral("0:0"));
     QCOMPARE(boardOf(game), BoardText::normalized(u""));
     QCOMPARE(game.moveCounter(), 0);
     QCOMPARE(game.turnFlag(), true);
@@ -718,34 +717,18 @@ void TestGame::startUpAgainstNewGame() {
     QCOMPARE(game.cursorSide(13), std::optional(Side::Red));  // cursors wait for the mouse
 }
 
-void TestGame::startUpCallsBorderFirst() {
+// A new game before and after start-up; the first move after it is Yellow's.
+void TestGame::startUpFromNew() {
     Game game;
     QCOMPARE(game.indicator(), std::nullopt);
-    QCOMPARE(game.yellowScore() + ':' + game.redScore(), "0:0");
-    int calls = 0;
-    std::optional<Side> indicatorDuringCall = Side::Red;
-    const Changes changes = game.startUp([&] {
-        ++calls;
-        indicatorDuringCall = game.indicator();
-    });
-    QCOMPARE(calls, 1);
-    QCOMPARE(indicatorDuringCall, std::nullopt);  // called before the indicator is first set
+    QCOMPARE(scoresOf(game), "0:0");
+    const Changes changes = game.startUp();
     QVERIFY(changes.indicatorChanged && !changes.scoresChanged);
     QCOMPARE(game.indicator(), std::optional(Side::Yellow));
 
     game.clickCell(13);
-    QCOMPARE(game.content(13), CellContent::Yellow);  // the first move after start-up is Yellow's
+    QCOMPARE(game.content(13), CellContent::Yellow);
     QCOMPARE(game.indicator(), std::optional(Side::Red));
-}
-
-void TestGame::failingBorderLeavesGameAsItWas() {
-    Game game;
-    game.startUp({});
-    game.clickCell(40);
-    const QString before = stateOf(game);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                             game.startUp([] { throw std::runtime_error("no surface"); }));
-    QCOMPARE(stateOf(game), before);
 }
 
 void TestGame::fullCellListRedrawsAll() {
@@ -780,7 +763,7 @@ void TestGame::randomGamesMatchModel() {
             const int roll = percent(random);
             if (event == 0) {
                 what = QStringLiteral("start-up");
-                changes = game.startUp({});
+                changes = game.startUp();
                 model.startUp();
             } else if (roll < 3) {
                 what = QStringLiteral("new game");

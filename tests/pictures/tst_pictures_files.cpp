@@ -65,6 +65,14 @@ QImage overSurface(const QImage& picture) {
     return surface;
 }
 
+// The renderings for screens that scale, drawn afresh at 2 and 3 device pixels to a pixel.
+const QStringList kPictures{"window_icon.ico", "yellow_spider.ico", "red_spider.ico", "instructions.gif"};
+constexpr int kScales[] = {2, 3};
+
+QString renderingOf(const QString& name, int scale) {
+    return pictures::renderingPath(QStringLiteral(":/pictures/") + name, scale);
+}
+
 void addIconRows() {
     QTest::addColumn<QString>("path");
     QTest::newRow("window icon") << QStringLiteral(":/pictures/window_icon.ico");
@@ -93,6 +101,10 @@ class TestPictures : public QObject {
     void transparency_data();
     void transparency();
     void desktopIconAt48IsTheWindowIcon();
+    void scaledIconLayout_data();
+    void scaledIconLayout();
+    void renderingsAreRedrawnNotEnlarged_data();
+    void renderingsAreRedrawnNotEnlarged();
     void generatorRedrawsTheCommittedFiles_data();
     void generatorRedrawsTheCommittedFiles();
 
@@ -130,7 +142,15 @@ void TestPictures::qtReadsEveryPicture_data() {
                                 << QSize(48, 48);
     QTest::newRow("instructions") << QStringLiteral(":/pictures/instructions.gif") << QByteArray("gif")
                                   << QSize(117, 68);
-    for (int size : {16, 32, 48, 64}) {
+    for (const int scale : kScales) {
+        for (const QString& name : kPictures) {
+            const bool icon = name.endsWith(QStringLiteral(".ico"));
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(scale)))
+                << renderingOf(name, scale) << QByteArray(icon ? "ico" : "gif")
+                << (icon ? QSize(48, 48) : QSize(117, 68)) * scale;
+        }
+    }
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString path = sourcePath(QStringLiteral("packaging/icons/%1x%1/varnokel.png").arg(size));
         QTest::newRow(qPrintable(QStringLiteral("desktop icon %1").arg(size)))
             << path << QByteArray("png") << QSize(size, size);
@@ -280,33 +300,48 @@ void TestPictures::maskDecidesWhatShowsThrough() {
     QVERIFY(opaque > 0 && opaque < Icon::kSize * Icon::kSize);
 }
 
+// Points of the 48-pixel pictures; in a rendering at scale s the pixel at the middle of the s x s block.
 void TestPictures::transparency_data() {
     QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<bool>("showsSurface");
-    const QString yellow = QStringLiteral(":/pictures/yellow_spider.ico");
-    const QString red = QStringLiteral(":/pictures/red_spider.ico");
-    const QString icon = QStringLiteral(":/pictures/window_icon.ico");
-    QTest::newRow("yellow: corner outside the disc") << yellow << QPoint(1, 1) << true;
-    QTest::newRow("yellow: the abdomen's hole") << yellow << QPoint(27, 20) << true;
-    QTest::newRow("yellow: the body's hole") << yellow << QPoint(20, 28) << true;
-    QTest::newRow("yellow: a cut-out leg") << yellow << QPoint(24, 40) << true;
-    QTest::newRow("yellow: the disc") << yellow << QPoint(12, 12) << false;
-    QTest::newRow("yellow: its outline") << yellow << QPoint(23, 2) << false;
-    QTest::newRow("red: background") << red << QPoint(2, 45) << true;
-    QTest::newRow("red: between two legs") << red << QPoint(24, 33) << true;
-    QTest::newRow("red: the abdomen") << red << QPoint(29, 18) << false;
-    QTest::newRow("red: the body") << red << QPoint(22, 25) << false;
-    QTest::newRow("icon: the missing quarter") << icon << QPoint(30, 36) << true;
-    QTest::newRow("icon: the cut-out spider") << icon << QPoint(14, 16) << true;
-    QTest::newRow("icon: the disc") << icon << QPoint(10, 10) << false;
-    QTest::newRow("icon: the red spider's body") << icon << QPoint(30, 30) << false;
+    for (const int scale : {1, 2, 3}) {
+        const QString yellow = renderingOf(QStringLiteral("yellow_spider.ico"), scale);
+        const QString red = renderingOf(QStringLiteral("red_spider.ico"), scale);
+        const QString icon = renderingOf(QStringLiteral("window_icon.ico"), scale);
+        const auto row = [scale](const char* name) -> QTestData& {
+            return QTest::newRow(scale == 1 ? name
+                                            : qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(scale)));
+        };
+        row("yellow: corner outside the disc") << yellow << scale << QPoint(1, 1) << true;
+        row("yellow: the abdomen's hole") << yellow << scale << QPoint(27, 20) << true;
+        row("yellow: the body's hole") << yellow << scale << QPoint(20, 28) << true;
+        row("yellow: a cut-out leg") << yellow << scale << QPoint(24, 40) << true;
+        row("yellow: the disc") << yellow << scale << QPoint(12, 12) << false;
+        row("yellow: its outline") << yellow << scale << QPoint(23, 2) << false;
+        row("red: background") << red << scale << QPoint(2, 45) << true;
+        row("red: between two legs") << red << scale << QPoint(24, 33) << true;
+        row("red: the abdomen") << red << scale << QPoint(29, 18) << false;
+        row("red: the body") << red << scale << QPoint(22, 25) << false;
+        row("icon: the missing quarter") << icon << scale << QPoint(30, 36) << true;
+        if (scale == 1) {
+            // A leg of the shrunk cut-out spider lies on a pixel edge of the design: a finer grid centres it
+            // there, so this point is a leg only at 48 pixels. The body is one at every scale.
+            row("icon: the cut-out spider") << icon << scale << QPoint(14, 16) << true;
+        }
+        row("icon: the cut-out spider's body") << icon << scale << QPoint(16, 22) << true;
+        row("icon: the disc") << icon << scale << QPoint(10, 10) << false;
+        row("icon: the red spider's body") << icon << scale << QPoint(30, 30) << false;
+    }
 }
 
 void TestPictures::transparency() {
     QFETCH(QString, path);
+    QFETCH(int, scale);
     QFETCH(QPoint, point);
     QFETCH(bool, showsSurface);
+    point = point * scale + QPoint(scale / 2, scale / 2);
     const QImage picture = pictures::readPicture(path);
     QVERIFY(!picture.isNull());
     const QRgb shown = overSurface(picture).pixel(point);
@@ -325,6 +360,106 @@ void TestPictures::desktopIconAt48IsTheWindowIcon() {
     QCOMPARE(desktop.convertToFormat(QImage::Format_ARGB32), window.convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestPictures::scaledIconLayout_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("size");
+    for (const int scale : kScales) {
+        for (const QString& name : kPictures.first(3)) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(scale)))
+                << renderingOf(name, scale) << 48 * scale;
+        }
+    }
+}
+
+// The larger icons keep the layout of the 48-pixel ones: one 24-bit image with its mask, rows padded to
+// whole 32-bit words, and the mask decides what shows through.
+void TestPictures::scaledIconLayout() {
+    QFETCH(QString, path);
+    QFETCH(int, size);
+    const QByteArray bytes = contents(path);
+    const qsizetype colourRow = (3 * size + 3) / 4 * 4;
+    const qsizetype maskRow = (size + 31) / 32 * 4;
+    QCOMPARE(bytes.size(), 6 + 16 + 40 + (colourRow + maskRow) * size);
+    QCOMPARE(little(bytes, 2, 2), 1u);
+    QCOMPARE(little(bytes, 4, 2), 1u);
+    QCOMPARE(little(bytes, 6, 1), quint32(size));
+    QCOMPARE(little(bytes, 7, 1), quint32(size));
+    QCOMPARE(little(bytes, 12, 2), 24u);
+    QCOMPARE(little(bytes, 14, 4), quint32(bytes.size() - 22));
+    QCOMPARE(little(bytes, 18, 4), 22u);
+    QCOMPARE(little(bytes, 26, 4), quint32(size));
+    QCOMPARE(little(bytes, 30, 4), quint32(2 * size));
+    QCOMPARE(little(bytes, 36, 2), 24u);
+    QCOMPARE(little(bytes, 42, 4), quint32(colourRow * size));
+
+    const qsizetype mask = 62 + colourRow * size;
+    const QImage shown = overSurface(pictures::readPicture(path));
+    QCOMPARE(shown.size(), QSize(size, size));
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const auto bits = static_cast<quint8>(bytes.at(mask + maskRow * (size - 1 - y) + x / 8));
+            const bool transparent = (bits & (0x80 >> (x % 8))) != 0;
+            const qsizetype at = 62 + colourRow * (size - 1 - y) + 3 * x;
+            const QRgb colour =
+                qRgb(static_cast<quint8>(bytes.at(at + 2)), static_cast<quint8>(bytes.at(at + 1)),
+                     static_cast<quint8>(bytes.at(at)));
+            QVERIFY2(shown.pixel(x, y) == (transparent ? kSurface : colour),
+                     qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestPictures::renderingsAreRedrawnNotEnlarged_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const int scale : kScales) {
+        for (const QString& name : kPictures) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at %2x").arg(name).arg(scale))) << name << scale;
+        }
+    }
+}
+
+// A rendering shows the same picture as the 48-pixel one, block for block, but is drawn at its own grid: an
+// enlarged picture would have every s x s block of one colour.
+void TestPictures::renderingsAreRedrawnNotEnlarged() {
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage one = pictures::readPicture(QStringLiteral(":/pictures/") + name);
+    const QImage rendering = pictures::readPicture(renderingOf(name, scale));
+    QVERIFY(!one.isNull());
+    QCOMPARE(rendering.size(), one.size() * scale);
+    const auto shows = [](QRgb pixel) { return qAlpha(pixel) == 0 ? QRgb(0) : pixel; };
+    int agreeing = 0;
+    int mixed = 0;
+    int opaque = 0;
+    int opaqueInRendering = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QRgb first = shows(rendering.pixel(scale * x, scale * y));
+            bool uniform = true;
+            for (int j = 0; j < scale; ++j) {
+                for (int i = 0; i < scale; ++i) {
+                    const QRgb pixel = shows(rendering.pixel(scale * x + i, scale * y + j));
+                    uniform = uniform && pixel == first;
+                    opaqueInRendering += qAlpha(pixel) == 0 ? 0 : 1;
+                }
+            }
+            mixed += uniform ? 0 : 1;
+            agreeing +=
+                shows(rendering.pixel(scale * x + scale / 2, scale * y + scale / 2)) == shows(one.pixel(x, y))
+                    ? 1
+                    : 0;
+            opaque += qAlpha(one.pixel(x, y)) == 0 ? 0 : 1;
+        }
+    }
+    const double pixels = one.width() * one.height();
+    // The same drawing: most blocks show the pixel they stand for, and as much of it is opaque.
+    QVERIFY2(agreeing >= 0.8 * pixels, qPrintable(QString::number(agreeing / pixels)));
+    QVERIFY(std::abs(opaqueInRendering / double(scale * scale) - opaque) <= 0.02 * pixels);
+    // Drawn at the finer grid: edges, lines and shading step by its own pixels in a good share of the blocks.
+    QVERIFY2(mixed >= 0.05 * pixels, qPrintable(QString::number(mixed / pixels)));
+}
+
 void TestPictures::generatorRedrawsTheCommittedFiles_data() {
     QTest::addColumn<QString>("redrawn");
     QTest::addColumn<QString>("committed");
@@ -332,7 +467,14 @@ void TestPictures::generatorRedrawsTheCommittedFiles_data() {
         QTest::newRow(name) << QStringLiteral("pictures/%1").arg(name)
                             << sourcePath(QStringLiteral("window/pictures/%1").arg(name));
     }
-    for (int size : {16, 32, 48, 64}) {
+    for (const int scale : kScales) {
+        for (const QString& name : kPictures) {
+            const QString relative = pictures::renderingPath(name, scale);
+            QTest::newRow(qPrintable(relative)) << QStringLiteral("pictures/") + relative
+                                                << sourcePath(QStringLiteral("window/pictures/") + relative);
+        }
+    }
+    for (int size : {16, 32, 48, 64, 128, 256}) {
         const QString icon = QStringLiteral("%1x%1/varnokel.png").arg(size);
         QTest::newRow(qPrintable(icon))
             << QStringLiteral("icons/") + icon << sourcePath(QStringLiteral("packaging/icons/") + icon);

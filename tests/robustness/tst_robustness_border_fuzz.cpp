@@ -449,6 +449,10 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
 class BorderFuzzTest : public QObject {
     Q_OBJECT
 
+  public:
+    static constexpr long defaultRounds = 1500;
+    BorderFuzzTest() { allowTimeForRounds(defaultRounds); }
+
   private slots:
     void extremeWidthsOnEveryKindOfTarget_data();
     void extremeWidthsOnEveryKindOfTarget();
@@ -497,7 +501,7 @@ void BorderFuzzTest::extremeWidthsOnEveryKindOfTarget() {
 
 void BorderFuzzTest::randomSettingsOnRandomTargets() {
     const std::uint32_t seed = seedFromEnvironment("border fuzzing", 4242);
-    const long rounds = roundsFromEnvironment(1500);
+    const long rounds = roundsFromEnvironment(defaultRounds);
     Fuzzer fuzzer(seed);
     for (long round = 0; round < rounds; ++round) {
         std::unique_ptr<FuzzContainer> container = fuzzer.container();

@@ -331,6 +331,10 @@ QString randomCase(const QString& key, ValueMaker& maker) {
 class PropertyStoreFuzzTest : public QObject {
     Q_OBJECT
 
+  public:
+    static constexpr long defaultRounds = 3000;
+    PropertyStoreFuzzTest() { allowTimeForRounds(defaultRounds); }
+
   private slots:
     void init();
     void cleanup();
@@ -352,7 +356,7 @@ void PropertyStoreFuzzTest::cleanup() {
 
 void PropertyStoreFuzzTest::randomStoresIntoReadProperties() {
     const std::uint32_t seed = seedFromEnvironment("property-store fuzzing", 777);
-    const long rounds = roundsFromEnvironment(3000);
+    const long rounds = roundsFromEnvironment(defaultRounds);
     ValueMaker maker(seed);
     StoreHost host;
     for (long round = 0; round < rounds; ++round) {
@@ -461,7 +465,7 @@ void PropertyStoreFuzzTest::randomStoresIntoReadProperties() {
 
 void PropertyStoreFuzzTest::writtenStoresReadBackTheSame() {
     const std::uint32_t seed = seedFromEnvironment("property-store round trip", 778);
-    const long rounds = roundsFromEnvironment(3000);
+    const long rounds = roundsFromEnvironment(defaultRounds);
     ValueMaker maker(seed);
     StoreHost host;
     for (long round = 0; round < rounds; ++round) {

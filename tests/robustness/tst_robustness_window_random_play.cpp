@@ -344,13 +344,37 @@ class Player {
 class WindowRandomPlayTest : public QObject {
     Q_OBJECT
 
+  public:
+    static constexpr long defaultSequences = 1000;
+    WindowRandomPlayTest() { allowTimeForRounds(defaultSequences); }
+
   private slots:
+    void initTestCase();
     void randomEventSequences();
 };
 
+namespace {
+
+QtMessageHandler testLogHandler = nullptr;
+
+// The offscreen platform says for every new window that it ignores size hints; in a long run those lines
+// fill Qt Test's message limit, after which the run's summary would be dropped.
+void dropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message != QLatin1String("This plugin does not support propagateSizeHints()")) {
+        testLogHandler(type, context, message);
+    }
+}
+
+}  // namespace
+
+void WindowRandomPlayTest::initTestCase() {
+    // Qt Test's own handler is in place by now; chain to it.
+    testLogHandler = qInstallMessageHandler(dropSizeHintNotice);
+}
+
 void WindowRandomPlayTest::randomEventSequences() {
     const std::uint32_t seed = seedFromEnvironment("randomized play through the window", 1357);
-    const long sequences = roundsFromEnvironment(1000);
+    const long sequences = roundsFromEnvironment(defaultSequences);
     Player player(seed);
     QString fault;
     for (long sequence = 0; sequence < sequences && fault.isEmpty(); ++sequence) {

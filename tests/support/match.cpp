@@ -31,7 +31,7 @@ Match::Result Match::play(MatchPlayer& first, MatchPlayer& second) const {
     for (int opening = 0; opening < openings_; ++opening) {
         for (int firstIsYellow = 1; firstIsYellow >= 0; --firstIsYellow) {
             game::Game rules;
-            rules.startUp({});
+            rules.startUp();
             for (int move = 0; move < game::kPlayableCount; ++move) {
                 const engine::Position position = engine::Position::fromGame(rules);
                 const bool yellowToMove = rules.sideToMove() == game::Side::Yellow;
@@ -54,7 +54,7 @@ Match::Result Match::play(MatchPlayer& first, MatchPlayer& second) const {
             if (rules.moveCounter() != game::kPlayableCount) {
                 continue;
             }
-            const int yellowLead = std::stoi(rules.yellowScore()) - std::stoi(rules.redScore());
+            const int yellowLead = rules.yellowScore() - rules.redScore();
             const int margin = firstIsYellow == 1 ? yellowLead : -yellowLead;
             Tally& tally = firstIsYellow == 1 ? result.asYellow : result.asRed;
             tally.marginSum += margin;

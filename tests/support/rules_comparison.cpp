@@ -4,6 +4,7 @@
 #include "rules_comparison.h"
 
 #include <sstream>
+#include <string>
 
 namespace {
 
@@ -74,9 +75,11 @@ std::string rulesDifference(const game::Game& rules, const ReferenceModel& model
              << model.yellowToMove() << ", " << model.indicator();
         return text.str();
     }
-    if (rules.yellowScore() != model.yellowCaption() || rules.redScore() != model.redCaption()) {
+    // The model keeps the scores as the window shows them, in decimal.
+    if (std::to_string(rules.yellowScore()) != model.yellowCaption() ||
+        std::to_string(rules.redScore()) != model.redCaption()) {
         std::ostringstream text;
-        text << "captions " << rules.yellowScore() << "/" << rules.redScore() << "; the model has "
+        text << "scores " << rules.yellowScore() << "/" << rules.redScore() << "; the model has "
              << model.yellowCaption() << "/" << model.redCaption();
         return text.str();
     }

@@ -92,6 +92,8 @@ class TestAccessibility : public QObject {
     void texts();
     void moveSentence_data();
     void moveSentence();
+    void positionSentence_data();
+    void positionSentence();
     void statusFollowsTheWindow();
 
   private:
@@ -335,11 +337,32 @@ void TestAccessibility::moveSentence() {
                                      : game::Outcome::RedWins;
     }
     QCOMPARE(GameStatus::moveSentence(mover, game::CellIndex(cell), turned, game::opponent(mover), outcome,
-                                      QString::number(yellowScore), QString::number(100 - yellowScore)),
+                                      yellowScore, 100 - yellowScore),
              sentence);
 }
 
-// Every move, by a click or otherwise, and every new game change the status, which tells its tools.
+void TestAccessibility::positionSentence_data() {
+    QTest::addColumn<int>("moves");
+    QTest::addColumn<int>("yellowScore");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("empty board") << 0 << 0 << "No moves made. Yellow to move.";
+    QTest::newRow("one move") << 1 << 0 << "1 move made. Red to move.";
+    QTest::newRow("in the middle") << 42 << 0 << "42 moves made. Yellow to move.";
+    QTest::newRow("full board") << 100 << 47 << "100 moves made. Game over: Yellow 47, Red 53, Red wins.";
+    QTest::newRow("full board, a draw")
+        << 100 << 50 << "100 moves made. Game over: Yellow 50, Red 50, a draw.";
+}
+
+void TestAccessibility::positionSentence() {
+    QFETCH(int, moves);
+    QFETCH(int, yellowScore);
+    QFETCH(QString, sentence);
+    const game::Side next = moves % 2 == 0 ? game::Side::Yellow : game::Side::Red;
+    QCOMPARE(GameStatus::positionSentence(moves, next, yellowScore, 100 - yellowScore), sentence);
+}
+
+// Every move, by a click or otherwise, every new game and every game shown anew change the status, which
+// tells its tools.
 void TestAccessibility::statusFollowsTheWindow() {
     QSignalSpy changes(status(), &GameStatus::textChanged);
     ReferenceModel model = startedGame();
@@ -356,6 +379,9 @@ void TestAccessibility::statusFollowsTheWindow() {
             model.yellowToMove() ? game::Side::Yellow : game::Side::Red, std::nullopt, {}, {});
     }
     m_form->playCell(game::CellIndex(cellAt(1, 1)));  // filled: no move, no news
+    // Taking the last move back shows the game before it.
+    m_form->showGame(m_form->gameBeforeLastMove());
+    expected << GameStatus::positionSentence(3, game::Side::Red, 0, 0);
     window_clicks::clickAt(*m_form, window_clicks::centreIn(m_form.get(), widget(u"Command1")));
     expected << QStringLiteral("New game. Yellow to move.");
     QStringList told;

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "border/border_error.h"
+#include "border/gdi.h"
 #include "border/morph_border.h"
 #include "reference_model.h"
 #include "window/form1.h"
@@ -178,6 +179,7 @@ class TestForm1 : public QObject {
     void controlBackgrounds();
     void accessibleNames();
     void borderHost();
+    void frameBeforeStartUp();
     void onePathForEveryMove();
 
   private:
@@ -421,10 +423,12 @@ void TestForm1::wholeGame() {
         clickCell(i);
         verifyShows(model);
         QCOMPARE(m_form->cell(i)->picture(), mover);
-        // The cursor over the cell just played is at once the next mover's spider, as a picture cursor.
+        // The cursor over the cell just played is at once the next mover's spider, as a picture cursor, from
+        // the rendering at the screen's scale.
         QCOMPARE(m_form->cell(i)->mouseIcon(), next);
         QCOMPARE(m_form->cell(i)->cursor().shape(), Qt::BitmapCursor);
-        QCOMPARE(m_form->cell(i)->cursor().pixmap().cacheKey(), next->pixmap().cacheKey());
+        QCOMPARE(m_form->cell(i)->cursor().pixmap().cacheKey(),
+                 next->pixmap(m_form->devicePixelRatioF()).cacheKey());
 
         if (move % 7 == 3) {
             // A filled cell takes the click and nothing changes; moving over any cell shows the side to move.
@@ -713,6 +717,29 @@ void TestForm1::borderHost() {
     // A label is no surface to paint on.
     QVERIFY_THROWS_EXCEPTION(border::NotASurfaceError,
                              border->setTargetControlName(QStringLiteral("Label1")));
+}
+
+// The frame is painted while the stored settings are read and once more before the game starts; a new game
+// paints none.
+void TestForm1::frameBeforeStartUp() {
+    QList<bool> gameStartedAtCopy;
+    border::gdi::setBlitObserver([&](const border::gdi::BlitCall&) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (auto* form = qobject_cast<Form1*>(w); form != nullptr && form != m_form.get()) {
+                gameStartedAtCopy.append(form->game().indicator().has_value());
+            }
+        }
+    });
+    {
+        Form1 form;
+        QCOMPARE(gameStartedAtCopy, QList<bool>(8, false));
+        QCOMPARE(form.game().indicator(), std::optional(game::Side::Yellow));
+        form.controls().get<QPushButton>(u"Command1")->click();
+        QCOMPARE(form.game().moveCounter(), 0);
+    }
+    border::gdi::setBlitObserver({});
+    QCOMPARE(gameStartedAtCopy.size(), 8);
 }
 
 // Clicks and direct calls make the same moves through one path, which reports each move once the window

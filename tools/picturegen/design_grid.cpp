@@ -20,9 +20,10 @@ long long DesignGrid::centreUnits(int p) const {
     return (2LL * p + 1) * kDesignSize;
 }
 
-int DesignGrid::pixelOf(int design) const {
-    // Floor division: design coordinates left of or above the picture give negative pixels.
-    const long long numerator = scaled(design);
+int DesignGrid::brushOrigin(int design) const {
+    // The brush's centre lies (stroke - 1) / 2 pixels right of its first pixel's left edge. Floor division:
+    // design coordinates left of or above the picture give negative pixels.
+    const long long numerator = scaled(design) - static_cast<long long>(stroke() - 1) * kDesignSize;
     const long long denominator = 2LL * kDesignSize;
     long long quotient = numerator / denominator;
     if (numerator % denominator != 0 && numerator < 0) {
@@ -85,26 +86,34 @@ PixelMask DesignGrid::line(std::initializer_list<Point> points) const {
         if (previous != nullptr) {
             drawSegment(mask, *previous, p);
         } else {
-            mask.set(pixelOf(p.x), pixelOf(p.y));
+            stamp(mask, brushOrigin(p.x), brushOrigin(p.y));
         }
         previous = &p;
     }
     return mask;
 }
 
+void DesignGrid::stamp(PixelMask& mask, int x, int y) const {
+    for (int dy = 0; dy < stroke(); ++dy) {
+        for (int dx = 0; dx < stroke(); ++dx) {
+            mask.set(x + dx, y + dy);
+        }
+    }
+}
+
 void DesignGrid::drawSegment(PixelMask& mask, Point from, Point to) const {
-    // Bresenham's line between the pixels that hold the two points.
-    int x = pixelOf(from.x);
-    int y = pixelOf(from.y);
-    const int x1 = pixelOf(to.x);
-    const int y1 = pixelOf(to.y);
+    // Bresenham's line between the brushes at the two points.
+    int x = brushOrigin(from.x);
+    int y = brushOrigin(from.y);
+    const int x1 = brushOrigin(to.x);
+    const int y1 = brushOrigin(to.y);
     const int dx = std::abs(x1 - x);
     const int dy = -std::abs(y1 - y);
     const int stepX = x < x1 ? 1 : -1;
     const int stepY = y < y1 ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-        mask.set(x, y);
+        stamp(mask, x, y);
         if (x == x1 && y == y1) {
             return;
         }

@@ -31,6 +31,9 @@ class DesignGrid {
     explicit DesignGrid(int size);
 
     int size() const { return size_; }
+    /// The width in pixels of a line one design pixel wide: one pixel up to twice the design size, then as
+    /// many pixels as the design grid is enlarged, so that a picture drawn at 2x or 3x keeps its proportions.
+    int stroke() const { return size_ < 2 * kDesignSize ? 1 : size_ / kDesignSize; }
 
     /// The pixels whose centres lie strictly inside the circle; radius in half pixels.
     PixelMask disc(Point centre, int radius) const;
@@ -40,7 +43,8 @@ class DesignGrid {
     PixelMask arc(Point centre, int inner, int outer, Point from, Point to) const;
     /// The pixels whose centres lie at or right of x and at or below y.
     PixelMask quadrant(Point corner) const;
-    /// A line one pixel thin, corner-connected, through the given points in turn.
+    /// A line stroke() pixels wide, corner-connected, through the given points in turn: a square brush of
+    /// stroke() pixels centred on each point of the line (for a one-pixel brush: the pixel holding it).
     PixelMask line(std::initializer_list<Point> points) const;
 
   private:
@@ -48,8 +52,9 @@ class DesignGrid {
     long long scaled(int design) const;
     /// The centre of pixel p in units of 1 / (2 * kDesignSize * size()) of the picture's width.
     long long centreUnits(int p) const;
-    /// The pixel that holds a design coordinate.
-    int pixelOf(int design) const;
+    /// The first pixel of the brush centred on a design coordinate.
+    int brushOrigin(int design) const;
+    void stamp(PixelMask& mask, int x, int y) const;
     void drawSegment(PixelMask& mask, Point from, Point to) const;
 
     int size_;

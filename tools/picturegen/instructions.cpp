@@ -31,34 +31,52 @@ constexpr QRgb kCellDark = qRgb(105, 105, 105);
 constexpr std::array<QRgb, 4> kFrameRamp{qRgb(0, 0, 0), qRgb(43, 43, 85), qRgb(85, 85, 170),
                                          qRgb(128, 128, 255)};
 
-// Drawing in whole pixels on an opaque picture; whatever falls outside it is dropped.
+// Drawing on an opaque picture laid out in pixels of the 1x picture ("picture pixels"), rendered at `scale`
+// device pixels each: every shape is rasterised anew at the finer grid, so a 2x picture has smooth lines and
+// balls rather than doubled pixels. At scale 1 a picture pixel is a device pixel. Whatever falls outside the
+// picture is dropped.
 class Sketch {
   public:
-    explicit Sketch(QImage& picture) : picture_(picture) {}
+    Sketch(QImage& picture, int scale) : picture_(picture), scale_(scale) {}
 
-    void dot(int x, int y, QRgb colour) {
+    int scale() const { return scale_; }
+
+    // One device pixel.
+    void pixel(int x, int y, QRgb colour) {
         if (x >= 0 && y >= 0 && x < picture_.width() && y < picture_.height()) {
             picture_.setPixel(x, y, colour);
         }
     }
 
+    void dot(int x, int y, QRgb colour) { rect(x, y, 1, 1, colour); }
+
     void rect(int x, int y, int width, int height, QRgb colour) {
-        for (int j = y; j < y + height; ++j) {
-            for (int i = x; i < x + width; ++i) {
-                dot(i, j, colour);
+        for (int j = scale_ * y; j < scale_ * (y + height); ++j) {
+            for (int i = scale_ * x; i < scale_ * (x + width); ++i) {
+                pixel(i, j, colour);
             }
         }
     }
 
-    // A line one pixel thin by Bresenham's rule.
+    // A line one picture pixel wide from picture pixel (x0, y0) to (x1, y1).
     void line(int x0, int y0, int x1, int y1, QRgb colour) {
+        fineLine(scale_ * x0, scale_ * y0, scale_ * x1, scale_ * y1, colour);
+    }
+
+    // A line one picture pixel wide between two device positions, each the top-left device pixel of a
+    // square brush one picture pixel wide: Bresenham's rule on the device grid, stamping the brush.
+    void fineLine(int x0, int y0, int x1, int y1, QRgb colour) {
         const int dx = std::abs(x1 - x0);
         const int dy = -std::abs(y1 - y0);
         const int stepX = x0 < x1 ? 1 : -1;
         const int stepY = y0 < y1 ? 1 : -1;
         int error = dx + dy;
         for (;;) {
-            dot(x0, y0, colour);
+            for (int j = 0; j < scale_; ++j) {
+                for (int i = 0; i < scale_; ++i) {
+                    pixel(x0 + i, y0 + j, colour);
+                }
+            }
             if (x0 == x1 && y0 == y1) {
                 return;
             }
@@ -74,44 +92,87 @@ class Sketch {
         }
     }
 
-    // A ball of radius r (half pixels) around (cx, cy) (half pixels), shaded from the ramp, with a black
-    // outline one pixel wide.
+    // A ball of radius r (half picture pixels) around (cx, cy) (half picture pixels), shaded from the ramp,
+    // with a black outline one picture pixel wide.
     void ball(int cx, int cy, int r, const Ramp& ramp, const Ramp& rightHalf) {
-        for (int y = (cy - r) / 2 - 1; y <= (cy + r) / 2 + 1; ++y) {
-            for (int x = (cx - r) / 2 - 1; x <= (cx + r) / 2 + 1; ++x) {
-                const int dx = 2 * x + 1 - cx;
-                const int dy = 2 * y + 1 - cy;
+        // In half device pixels.
+        const int centreX = scale_ * cx;
+        const int centreY = scale_ * cy;
+        const int radius = scale_ * r;
+        const int inner = scale_ * (r - 2);
+        const int spotOffset = scale_ * (r * 2 / 5);
+        const int spotRadius2 = scale_ * scale_ * (r * r / 16);
+        for (int y = (centreY - radius) / 2 - 1; y <= (centreY + radius) / 2 + 1; ++y) {
+            for (int x = (centreX - radius) / 2 - 1; x <= (centreX + radius) / 2 + 1; ++x) {
+                const int dx = 2 * x + 1 - centreX;
+                const int dy = 2 * y + 1 - centreY;
                 const int d2 = dx * dx + dy * dy;
-                if (d2 >= r * r) {
+                if (d2 >= radius * radius) {
                     continue;
                 }
-                const int inner = r - 2;
                 if (d2 >= inner * inner) {
-                    dot(x, y, kInk);
+                    pixel(x, y, kInk);
                     continue;
                 }
                 // Light from the upper left: the tone follows -(dx + dy) across the ball, with a bright spot.
-                const int spotX = dx + r * 2 / 5;
-                const int spotY = dy + r * 2 / 5;
-                if (spotX * spotX + spotY * spotY < r * r / 16) {
-                    dot(x, y, ramp[4]);
+                const int spotX = dx + spotOffset;
+                const int spotY = dy + spotOffset;
+                if (spotX * spotX + spotY * spotY < spotRadius2) {
+                    pixel(x, y, ramp[4]);
                     continue;
                 }
                 const Ramp& tones = dx > 0 ? rightHalf : ramp;
-                const int level = std::clamp(2 + (-(dx + dy) * 3) / (2 * r), 0, 3);
-                dot(x, y, tones[static_cast<std::size_t>(level)]);
+                const int level = std::clamp(2 + (-(dx + dy) * 3) / (2 * radius), 0, 3);
+                pixel(x, y, tones[static_cast<std::size_t>(level)]);
+            }
+        }
+    }
+
+    // Fills the polygon whose corners are the centres of the given picture pixels: every device pixel whose
+    // centre it holds (even-odd rule, each edge taken with its upper end and without its lower one).
+    template <std::size_t N>
+    void polygon(const std::array<QPoint, N>& corners, QPoint offset, QRgb colour) {
+        // In half device pixels, where device pixel centres are odd numbers.
+        const auto half = [this](int picturePixel) { return scale_ * (2 * picturePixel + 1); };
+        for (int y = 0; y < picture_.height(); ++y) {
+            for (int x = 0; x < picture_.width(); ++x) {
+                const long long px = 2 * x + 1;
+                const long long py = 2 * y + 1;
+                bool inside = false;
+                for (std::size_t i = 0; i < N; ++i) {
+                    const QPoint a = corners[i] + offset;
+                    const QPoint b = corners[(i + 1) % N] + offset;
+                    const long long ax = half(a.x());
+                    const long long ay = half(a.y());
+                    const long long bx = half(b.x());
+                    const long long by = half(b.y());
+                    if ((ay <= py) == (by <= py)) {
+                        continue;
+                    }
+                    // The edge crosses the row: is the crossing right of the centre?
+                    const long long cross = (bx - ax) * (py - ay) - (px - ax) * (by - ay);
+                    if ((by > ay) ? cross > 0 : cross < 0) {
+                        inside = !inside;
+                    }
+                }
+                if (inside) {
+                    pixel(x, y, colour);
+                }
             }
         }
     }
 
   private:
     QImage& picture_;
+    int scale_;
 };
 
+// Diagonal stripes three picture pixels wide every eight, their edges stepping by device pixels.
 void drawBackground(Sketch& sketch) {
-    for (int y = 0; y < kInstructionsHeight; ++y) {
-        for (int x = 0; x < kInstructionsWidth; ++x) {
-            sketch.dot(x, y, (x + y) % 8 < 3 ? kBackgroundStripe : kBackground);
+    const int scale = sketch.scale();
+    for (int y = 0; y < scale * kInstructionsHeight; ++y) {
+        for (int x = 0; x < scale * kInstructionsWidth; ++x) {
+            sketch.pixel(x, y, ((x + y) / scale) % 8 < 3 ? kBackgroundStripe : kBackground);
         }
     }
 }
@@ -147,16 +208,19 @@ constexpr std::array<CartoonLeg, 4> kCartoonLegs{{
 // shades the body's right half from another ramp, a spider caught changing colour.
 void drawCartoonSpider(Sketch& sketch, int x, int y, int radius, const Ramp& ramp, const Ramp& second) {
     const int scale = radius > 6 ? 2 : 1;
+    const int device = sketch.scale();
     for (int side : {-1, 1}) {
         for (const CartoonLeg& leg : kCartoonLegs) {
+            // In device pixels, so that a finer grid places the joints more finely.
             const auto at = [&](QPoint p) {
-                return QPoint(x + side * p.x() * radius / 6, y + p.y() * radius / 6);
+                return QPoint(device * x + side * p.x() * radius * device / 6,
+                              device * y + p.y() * radius * device / 6);
             };
             const QPoint root = at(leg.root);
             const QPoint knee = at(leg.knee);
             const QPoint foot = at(leg.foot);
-            sketch.line(root.x(), root.y(), knee.x(), knee.y(), kInk);
-            sketch.line(knee.x(), knee.y(), foot.x(), foot.y(), kInk);
+            sketch.fineLine(root.x(), root.y(), knee.x(), knee.y(), kInk);
+            sketch.fineLine(knee.x(), knee.y(), foot.x(), foot.y(), kInk);
         }
     }
     sketch.ball(2 * x + 1, 2 * y + 1, 2 * radius + 1, ramp, second);
@@ -190,32 +254,17 @@ void drawFrame(Sketch& sketch, int x, int y, int width, int height) {
     }
 }
 
-// The mouse pointer, as it clicks a cell.
-// clang-format off
-constexpr std::array<const char*, 12> kPointer{
-    "K.......",
-    "KK......",
-    "KWK.....",
-    "KWWK....",
-    "KWWWK...",
-    "KWWWWK..",
-    "KWWWWWK.",
-    "KWWWKKKK",
-    "KWKWK...",
-    "KK.KWK..",
-    "K...KWK.",
-    ".....K..",
-};
-// clang-format on
+// The mouse pointer, as it clicks a cell: an arrow with a stem, its outline through the centres of these
+// pixels, filled white and edged black.
+constexpr std::array<QPoint, 8> kPointer{{{0, 0}, {0, 10}, {2, 8}, {5, 11}, {6, 10}, {4, 8}, {4, 7}, {7, 7}}};
 
 void drawPointer(Sketch& sketch, int x, int y) {
-    for (std::size_t row = 0; row < kPointer.size(); ++row) {
-        for (int column = 0; kPointer[row][column] != '\0'; ++column) {
-            const char key = kPointer[row][column];
-            if (key != '.') {
-                sketch.dot(x + column, y + static_cast<int>(row), key == 'K' ? kInk : kPaper);
-            }
-        }
+    const QPoint at(x, y);
+    sketch.polygon(kPointer, at, kPaper);
+    for (std::size_t i = 0; i < kPointer.size(); ++i) {
+        const QPoint from = kPointer[i] + at;
+        const QPoint to = kPointer[(i + 1) % kPointer.size()] + at;
+        sketch.line(from.x(), from.y(), to.x(), to.y(), kInk);
     }
 }
 
@@ -229,18 +278,20 @@ void drawSparkle(Sketch& sketch, int x, int y, int arm, QRgb colour) {
 // A curved arrow from one point to another, bowing up by `bow` pixels, with its head at the end.
 void drawArrow(Sketch& sketch, QPoint from, QPoint to, int bow, QRgb colour) {
     constexpr int kSteps = 12;
+    const int device = sketch.scale();
     const QPoint control((from.x() + to.x()) / 2, std::min(from.y(), to.y()) - bow);
-    QPoint previous = from;
+    // The curve's points in device pixels, so that a finer grid follows the curve more closely.
+    QPoint previous = from * device;
     for (int step = 1; step <= kSteps; ++step) {
         // A quadratic Bezier curve in whole numbers: (1 - t)^2 from + 2 t (1 - t) control + t^2 to.
         const int a = (kSteps - step) * (kSteps - step);
         const int b = 2 * step * (kSteps - step);
         const int c = step * step;
         const int total = kSteps * kSteps;
-        const QPoint next((a * from.x() + b * control.x() + c * to.x()) / total,
-                          (a * from.y() + b * control.y() + c * to.y()) / total);
-        sketch.line(previous.x(), previous.y(), next.x(), next.y(), colour);
-        sketch.line(previous.x(), previous.y() + 1, next.x(), next.y() + 1, colour);
+        const QPoint next(device * (a * from.x() + b * control.x() + c * to.x()) / total,
+                          device * (a * from.y() + b * control.y() + c * to.y()) / total);
+        sketch.fineLine(previous.x(), previous.y(), next.x(), next.y(), colour);
+        sketch.fineLine(previous.x(), previous.y() + device, next.x(), next.y() + device, colour);
         previous = next;
     }
     const int dx = to.x() > from.x() ? -1 : 1;
@@ -251,9 +302,9 @@ void drawArrow(Sketch& sketch, QPoint from, QPoint to, int bow, QRgb colour) {
 
 }  // namespace
 
-QImage drawInstructions() {
-    QImage picture(kInstructionsWidth, kInstructionsHeight, QImage::Format_ARGB32);
-    Sketch sketch(picture);
+QImage drawInstructions(int scale) {
+    QImage picture(scale * kInstructionsWidth, scale * kInstructionsHeight, QImage::Format_ARGB32);
+    Sketch sketch(picture, scale);
     drawBackground(sketch);
 
     const int cell = 21;

@@ -55,6 +55,13 @@ bool writePreviews(const QString& folder) {
         {"desktop_icon_16", drawSmallWindowIcon(16)},
         {"desktop_icon_32", drawSmallWindowIcon(32)},
         {"desktop_icon_64", drawWindowIcon(64)},
+        {"window_icon@2x", drawWindowIcon(96)},
+        {"yellow_spider@2x", drawYellowSpider(96)},
+        {"red_spider@2x", drawRedSpider(96)},
+        {"instructions@2x", drawInstructions(2)},
+        {"yellow_spider@3x", drawYellowSpider(144)},
+        {"instructions@3x", drawInstructions(3)},
+        {"desktop_icon_256", drawWindowIcon(256)},
     };
     for (const auto& view : views) {
         const QDir dir(folder);
@@ -77,8 +84,9 @@ int main(int argc, char** argv) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Draws the game's four pictures and writes them into <pictures-folder>: window_icon.ico, "
-        "yellow_spider.ico, red_spider.ico and instructions.gif. The same program always writes the same "
-        "bytes."));
+        "yellow_spider.ico, red_spider.ico and instructions.gif, and the same drawn at twice and three times "
+        "the resolution into its folder scaled/ (name@2x.ico, name@3x.ico, ...). The same program always "
+        "writes the same bytes."));
     parser.addHelpOption();
     parser.addPositionalArgument(
         QStringLiteral("pictures-folder"),
@@ -86,7 +94,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption icons(
         QStringLiteral("icons"),
         QStringLiteral("Also write the window icon as <size>x<size>/varnokel.png for "
-                       "16, 32, 48 and 64 pixels into <folder> (packaging/icons)."),
+                       "16, 32, 48, 64, 128 and 256 pixels into <folder> (packaging/icons)."),
         QStringLiteral("folder"));
     const QCommandLineOption preview(
         QStringLiteral("preview"),
@@ -104,7 +112,8 @@ int main(int argc, char** argv) {
     }
 
     try {
-        bool written = writeAll(folders.front(), picturegen::gamePictures());
+        bool written = writeAll(folders.front(), picturegen::gamePictures()) &&
+                       writeAll(folders.front(), picturegen::scaledPictures());
         if (written && parser.isSet(icons)) {
             written = writeAll(parser.value(icons), picturegen::desktopIcons());
         }

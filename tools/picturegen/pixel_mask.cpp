@@ -57,7 +57,10 @@ PixelMask PixelMask::operator-(const PixelMask& other) const {
     return result;
 }
 
-PixelMask PixelMask::grown() const {
+PixelMask PixelMask::grown(int pixels) const {
+    if (pixels > 1) {
+        return grown().grown(pixels - 1);
+    }
     PixelMask result(size_);
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {
@@ -75,7 +78,11 @@ PixelMask PixelMask::grown() const {
     return result;
 }
 
-PixelMask PixelMask::rim() const {
+PixelMask PixelMask::rim(int pixels) const {
+    if (pixels > 1) {
+        const PixelMask outer = rim();
+        return outer | (*this - outer).rim(pixels - 1);
+    }
     PixelMask result(size_);
     for (int y = 0; y < size_; ++y) {
         for (int x = 0; x < size_; ++x) {

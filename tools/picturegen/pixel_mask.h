@@ -24,11 +24,13 @@ class PixelMask {
     PixelMask operator&(const PixelMask& other) const;  ///< intersection
     PixelMask operator-(const PixelMask& other) const;  ///< pixels of this mask not in other
 
-    /// This mask plus each pixel that touches one of its pixels, edges or corners.
-    PixelMask grown() const;
+    /// This mask plus each pixel that touches one of its pixels, edges or corners; with pixels > 1, grown
+    /// that many times.
+    PixelMask grown(int pixels = 1) const;
     /// The pixels of this mask next to a pixel outside it (left, right, above or below): a one-pixel outline
-    /// without gaps.
-    PixelMask rim() const;
+    /// without gaps. With pixels > 1, the outline that many pixels wide: what is left when the rim is peeled
+    /// off that many times.
+    PixelMask rim(int pixels = 1) const;
     /// The mask moved by (dx, dy) pixels; what moves past the edge is lost.
     PixelMask shifted(int dx, int dy) const;
 

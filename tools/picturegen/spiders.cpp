@@ -119,6 +119,8 @@ PixelMask everything(int size) {
 // half, and cuts the spider out of it, so that whatever lies beneath shows through. `keep` limits the disc.
 void paintYellow(QImage& picture, const DesignGrid& grid, Point centre, int radius, const PixelMask& keep,
                  const SpiderShape& cutOutShape, const Placement& cutOut) {
+    // Outlines, shading and highlights are one design pixel wide: stroke() pixels at this size.
+    const int k = grid.stroke();
     const PixelMask disc = grid.disc(centre, radius) & keep;
     const PixelMask shade = disc - grid.disc({centre.x - 6, centre.y - 6}, radius);
     // The highlight is a crescent: a circle inside the rim less the same circle moved down and left, cut to
@@ -132,29 +134,31 @@ void paintYellow(QImage& picture, const DesignGrid& grid, Point centre, int radi
 
     const SpiderMasks spider = layOut(grid, cutOutShape, cutOut);
     const PixelMask hole = (spider.body | spider.abdomen | spider.waist | spider.legs) & disc;
-    const PixelMask abdomenShade = spider.abdomen.shifted(1, 1).grown() - spider.abdomen.grown();
+    const PixelMask abdomenShade = spider.abdomen.shifted(k, k).grown(k) - spider.abdomen.grown(k);
     paint(picture, abdomenShade & disc, kOlive);
-    const PixelMask outline = hole.grown();
+    const PixelMask outline = hole.grown(k);
     paint(picture, outline & disc, kBlack);
-    paint(picture, hole - disc.rim(), kClear);
+    paint(picture, hole - disc.rim(k), kClear);
     // The outline goes on last, so that a leg cut off by the disc's edge ends in black.
-    paint(picture, disc.rim(), kBlack);
+    paint(picture, disc.rim(k), kBlack);
 }
 
 // Paints a red spider with black edges; its body is chequered red and black.
 void paintRed(QImage& picture, const DesignGrid& grid, const SpiderShape& shape, const Placement& placement) {
+    const int k = grid.stroke();
     const SpiderMasks spider = layOut(grid, shape, placement);
     const PixelMask legs = spider.legs | spider.waist;
-    paint(picture, (legs.shifted(1, 0) | legs.shifted(0, 1)) - legs, kBlack);
+    paint(picture, (legs.shifted(k, 0) | legs.shifted(0, k)) - legs, kBlack);
     paint(picture, legs, kRed);
-    const PixelMask abdomen = shape.abdomenRadius > 0 ? spider.abdomen : spider.waist.grown().grown();
+    const PixelMask abdomen = shape.abdomenRadius > 0 ? spider.abdomen : spider.waist.grown(2 * k);
     paint(picture, abdomen, kRed);
-    paint(picture, abdomen.rim(), kBlack);
+    paint(picture, abdomen.rim(k), kBlack);
     paint(picture, spider.body, kBlack);
-    const PixelMask inner = spider.body - spider.body.rim();
+    const PixelMask inner = spider.body - spider.body.rim(k);
+    // The chequer's squares are one design pixel.
     for (int y = 0; y < grid.size(); ++y) {
         for (int x = 0; x < grid.size(); ++x) {
-            if (inner.contains(x, y) && (x + y) % 2 == 0) {
+            if (inner.contains(x, y) && (x / k + y / k) % 2 == 0) {
                 picture.setPixel(x, y, kRed);
             }
         }

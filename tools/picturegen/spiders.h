@@ -8,7 +8,8 @@
 namespace picturegen {
 
 /// A yellow disc with a spider cut out of it. Precondition for all three: 16 <= size <= 1024; the design is
-/// made for 48 pixels and laid onto other sizes as it is.
+/// made for 48 pixels and laid onto other sizes as it is, its lines and outlines as wide as a design pixel
+/// from twice the design size on (DesignGrid::stroke()).
 QImage drawYellowSpider(int size);
 /// A red spider with black edges on a transparent background.
 QImage drawRedSpider(int size);

@@ -94,4 +94,17 @@ QImage readPicture(const QString& path) {
     return picture;
 }
 
+QString renderingPath(const QString& path, int scale) {
+    if (scale == 1) {
+        return path;
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = path.left(slash + 1);
+    const QString file = path.mid(slash + 1);
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    const QString name = dot < 0 ? file : file.left(dot);
+    const QString extension = dot < 0 ? QString() : file.mid(dot);
+    return folder + QStringLiteral("scaled/") + name + QStringLiteral("@%1x").arg(scale) + extension;
+}
+
 }  // namespace pictures

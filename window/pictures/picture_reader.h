@@ -14,4 +14,8 @@ namespace pictures {
 /// spiders black.
 QImage readPicture(const QString& path);
 
+/// Where the rendering of a picture at `scale` device pixels to a pixel lies: for "<folder>/<name>.<ext>"
+/// the file "<folder>/scaled/<name>@<scale>x.<ext>"; scale 1 is the picture's own path.
+QString renderingPath(const QString& path, int scale);
+
 }  // namespace pictures

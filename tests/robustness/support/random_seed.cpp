@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Reads the seed and the number of rounds of randomized tests from the environment.
+// Reads the seed and the number of rounds of randomized tests from the environment, and gives Qt Test the
+// time that many rounds need.
 #include "random_seed.h"
 
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 std::uint32_t seedFromEnvironment(const char* what, std::uint32_t fallback) {
     std::uint32_t seed = fallback;
@@ -29,4 +32,19 @@ long roundsFromEnvironment(long fallback) {
         }
     }
     return fallback;
+}
+
+void allowTimeForRounds(long defaultRounds) {
+    if (defaultRounds <= 0 || std::getenv("QTEST_FUNCTION_TIMEOUT") != nullptr) {
+        return;
+    }
+    const long rounds = roundsFromEnvironment(defaultRounds);
+    if (rounds <= defaultRounds) {
+        return;
+    }
+    constexpr long long fiveMinutes = 5 * 60 * 1000;
+    // Rounded up, without forming rounds + defaultRounds, which may overflow.
+    const long long spans = rounds / defaultRounds + (rounds % defaultRounds != 0 ? 1 : 0);
+    const long long milliseconds = spans > INT_MAX / fiveMinutes ? INT_MAX : spans * fiveMinutes;
+    setenv("QTEST_FUNCTION_TIMEOUT", std::to_string(milliseconds).c_str(), 0);
 }

@@ -12,3 +12,10 @@ std::uint32_t seedFromEnvironment(const char* what, std::uint32_t fallback);
 
 /// VARNOKEL_ROUNDS when it is set to a positive number, otherwise fallback: how many random cases to run.
 long roundsFromEnvironment(long fallback);
+
+/// Qt Test stops a test function after five minutes (or QTEST_FUNCTION_TIMEOUT milliseconds). When
+/// VARNOKEL_ROUNDS asks for more rounds than defaultRounds, this sets QTEST_FUNCTION_TIMEOUT to five minutes
+/// for each defaultRounds begun, at most INT_MAX; a QTEST_FUNCTION_TIMEOUT the user set is kept. Qt Test
+/// reads the variable once, when the first test function starts: call this before QTest::qExec (the test
+/// object's constructor is early enough). Precondition: defaultRounds > 0.
+void allowTimeForRounds(long defaultRounds);

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// Turns Qt's failure to reach a window system at start-up into one clear line and exit status 1.
+#include "display_check.h"
+
+#include <QRegularExpression>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+namespace {
+
+DisplayCheck* active = nullptr;
+std::mutex activeMutex;
+
+QString environment(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+}  // namespace
+
+DisplayCheck::DisplayCheck(int argc, char** argv) {
+    // Qt takes "-platform name" (and, like its other options, "--platform name").
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
+            platformArgument_ = argv[i + 1];
+        }
+    }
+    const std::lock_guard lock(activeMutex);
+    active = this;
+    previous_ = qInstallMessageHandler(&DisplayCheck::handle);
+}
+
+DisplayCheck::~DisplayCheck() {
+    QList<Held> held;
+    {
+        const std::lock_guard lock(activeMutex);
+        qInstallMessageHandler(previous_);
+        active = nullptr;
+        held.swap(held_);
+    }
+    for (const Held& m : held) {
+        const QMessageLogger logger(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
+                                    m.function.isEmpty() ? nullptr : m.function.constData(),
+                                    m.category.isEmpty() ? "default" : m.category.constData());
+        switch (m.type) {
+            case QtDebugMsg:
+                logger.debug("%s", qUtf8Printable(m.message));
+                break;
+            case QtInfoMsg:
+                logger.info("%s", qUtf8Printable(m.message));
+                break;
+            case QtWarningMsg:
+                logger.warning("%s", qUtf8Printable(m.message));
+                break;
+            case QtCriticalMsg:
+            case QtFatalMsg:
+                logger.critical("%s", qUtf8Printable(m.message));
+                break;
+        }
+    }
+}
+
+void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    std::unique_lock lock(activeMutex);
+    if (active == nullptr) {
+        return;
+    }
+    if (type == QtFatalMsg) {
+        active->fail(message);
+    }
+    active->held_.append({type, QByteArray(context.category), QByteArray(context.file),
+                          QByteArray(context.function), context.line, message});
+}
+
+void DisplayCheck::fail(const QString& fatal) const {
+    // What Qt was asked for: the -platform argument, else QT_QPA_PLATFORM, else its default (X11).
+    const bool fromArgument = !platformArgument_.isEmpty();
+    const QString platform =
+        fromArgument ? QString::fromLocal8Bit(platformArgument_) : environment("QT_QPA_PLATFORM");
+    const QString named = fromArgument ? QStringLiteral("named by the -platform argument; leave it out")
+                                       : QStringLiteral("named by QT_QPA_PLATFORM; unset it");
+    bool unknown = false;
+    for (const Held& m : held_) {
+        unknown = unknown || m.message.contains(QLatin1String("Could not find the Qt platform plugin"));
+    }
+    const QString session = QStringLiteral("start the game from a graphical desktop session");
+    QString line;
+    if (unknown) {
+        const QRegularExpression availableList(
+            QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"),
+            QRegularExpression::MultilineOption);
+        const QString available = availableList.match(fatal).captured(1);
+        line =
+            QStringLiteral("there is no window system \"%1\" (%2 to show the game on the desktop%3)")
+                .arg(platform, named,
+                     available.isEmpty() ? QString() : QStringLiteral(", or name one of: %1").arg(available));
+    } else if (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))) {
+        const QString display = environment("DISPLAY");
+        line = display.isEmpty()
+                   ? QStringLiteral(
+                         "no display to show the game on (DISPLAY is not set); %1, or set DISPLAY to "
+                         "a running X server")
+                         .arg(session)
+                   : QStringLiteral(
+                         "cannot connect to the X display \"%1\" (DISPLAY); check that its X server "
+                         "is running and that DISPLAY names it, or %2")
+                         .arg(display, session);
+    } else if (platform.startsWith(QLatin1String("wayland"))) {
+        const QString display = environment("WAYLAND_DISPLAY");
+        line = QStringLiteral(
+                   "cannot connect to the Wayland display \"%1\"; check that the compositor is "
+                   "running and that WAYLAND_DISPLAY names it, or %2")
+                   .arg(display.isEmpty() ? QStringLiteral("wayland-0") : display, session);
+    } else {
+        line = QStringLiteral(
+                   "the window system \"%1\" could not be started (%2 to show the game on the desktop)")
+                   .arg(platform, named);
+    }
+    std::fprintf(stderr, "varnokel: cannot start: %s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    // Qt is half way through building the application object: nothing of the game exists yet, nothing is to
+    // be saved, and running the exit handlers on that half-built state is not safe. Leave at once.
+    std::_Exit(1);
+}
