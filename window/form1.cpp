@@ -65,6 +65,11 @@ Form1::Form1(QWidget* parent)
     m_redScore = m_controls.get<QLabel>(u"Label1");
     m_start = m_controls.get<QPushButton>(u"Command1");
     m_border = m_controls.get<MorphBorder>(u"MorphBorder1");
+    // The game does without its frame; the stored settings never fail to paint.
+    connect(m_border, &MorphBorder::paintFailed, this, [](MorphBorder::PaintError, const QString& message) {
+        qWarning("The window's frame was not painted: %s", qPrintable(message));
+    });
+    FormBuilder::restoreStoredSettings(description, m_controls);
 
     for (int i = 0; i < game::kCellCount; ++i) {
         cell(i)->setAccessibleName(cellDescription(i, game::CellContent::Empty));
@@ -109,7 +114,6 @@ void Form1::paintFrame() {
     try {
         m_border->DisplayBorder();
     } catch (const border::BorderError& error) {
-        // The game does without its frame; the stored settings never get here.
         qWarning("The window's frame was not painted: %s", error.what());
     }
 }
