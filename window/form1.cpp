@@ -18,6 +18,7 @@
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
+#include "window/window_access.h"
 
 namespace window {
 namespace {
@@ -83,6 +84,8 @@ Form1::Form1(QWidget* parent)
     paintFrame();
     apply(m_game.startUp());
     m_before = m_game;
+    nameScores();
+    WindowAccess::attach(*this);
     m_start->setFocus();
 }
 
@@ -224,9 +227,14 @@ void Form1::display(const game::Changes& changes) {
     if (changes.scoresChanged) {
         m_yellowScore->setText(QString::number(m_game.yellowScore()));
         m_redScore->setText(QString::number(m_game.redScore()));
-        m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
-        m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+        nameScores();
     }
+}
+
+// Assistive tools read a score label by its name, which therefore carries the score.
+void Form1::nameScores() {
+    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
+    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
 }
 
 void Form1::showResult(game::Outcome outcome) {
