@@ -129,19 +129,6 @@ QWidget* makeBorderControl(const ControlDescription&, const Context& c, border::
     return control;
 }
 
-// The settings are read once the control stands in its place, as a host restores a stored control.
-void readStoredSettings(const ControlDescription& d, QWidget* widget) {
-    auto* control = qobject_cast<MorphBorder*>(widget);
-    if (control == nullptr) {
-        return;
-    }
-    border::PropertyBag bag;
-    for (const StoredProperty& p : d.storedProperties) {
-        bag.set(p.key.toString(), QVariant(p.value));
-    }
-    control->ReadProperties(bag);
-}
-
 using Factory = QWidget* (*)(const ControlDescription&, const Context&, border::DrawingSurface**);
 
 Factory factoryOf(ControlKind kind) {
@@ -244,7 +231,6 @@ BuiltControls FormBuilder::build(const FormDescription& description, QWidget* fo
         if (d.tabIndex && widget->focusPolicy() != Qt::NoFocus) {
             tabOrder.emplace_back(*d.tabIndex, widget);
         }
-        readStoredSettings(d, widget);
     }
 
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
@@ -253,6 +239,20 @@ BuiltControls FormBuilder::build(const FormDescription& description, QWidget* fo
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
     return built;
+}
+
+void FormBuilder::restoreStoredSettings(const FormDescription& description, const BuiltControls& built) {
+    for (const ControlDescription& d : description.controls) {
+        auto* control = qobject_cast<MorphBorder*>(built.widget(d.name, d.index));
+        if (control == nullptr) {
+            continue;
+        }
+        border::PropertyBag store;
+        for (const StoredProperty& p : d.storedProperties) {
+            store.set(p.key.toString(), QVariant(p.value));
+        }
+        control->ReadProperties(store);
+    }
 }
 
 }  // namespace window
