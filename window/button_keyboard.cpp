@@ -5,14 +5,18 @@
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QPainter>
 
 #include "window/focus_ring.h"
 
 namespace window {
 
-ButtonKeyboard::ButtonKeyboard(QAbstractButton* button)
-    : QObject(button), m_button(button), m_ring(new FocusRing(button->parentWidget())) {
+ButtonKeyboard::ButtonKeyboard(QAbstractButton* button) : QObject(button), m_button(button) {
     button->installEventFilter(this);
+}
+
+bool ButtonKeyboard::showsRing() const {
+    return m_button->hasFocus() && m_button->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool ButtonKeyboard::eventFilter(QObject* watched, QEvent* event) {
@@ -20,14 +24,18 @@ bool ButtonKeyboard::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     switch (event->type()) {
-        case QEvent::FocusIn:
-            if (m_button->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-                m_ring->showOn(m_button);
+        case QEvent::Paint: {
+            // The button paints itself first and the ring goes over it. A button repaints whenever it gains
+            // or loses the focus, so the ring comes and goes with it.
+            if (!showsRing()) {
+                return false;
             }
-            return false;
-        case QEvent::FocusOut:
-            m_ring->hide();
-            return false;
+            // Straight to the button, past this filter.
+            static_cast<QObject*>(m_button)->event(event);
+            QPainter painter(m_button);
+            FocusRing::draw(painter, m_button->rect());
+            return true;
+        }
         case QEvent::KeyPress: {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;

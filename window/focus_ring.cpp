@@ -37,7 +37,11 @@ void FocusRing::showOn(const QWidget* target) {
 
 void FocusRing::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    QRect r = rect().adjusted(kCellBorder, kCellBorder, -kCellBorder, -kCellBorder);
+    draw(painter, rect());
+}
+
+void FocusRing::draw(QPainter& painter, const QRect& control) {
+    QRect r = control.adjusted(kCellBorder, kCellBorder, -kCellBorder, -kCellBorder);
     if (r.width() <= 2 * (2 * kLine + kBand) || r.height() <= 2 * (2 * kLine + kBand)) {
         return;
     }

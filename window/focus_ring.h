@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace window {
 
 /// A widget laid over one control (a cell of the board, a button) that draws nothing but a ring inside the
@@ -20,6 +22,10 @@ class FocusRing : public QWidget {
 
     /// Puts the ring over `target`, a sibling of the ring, above every sibling, and shows it.
     void showOn(const QWidget* target);
+
+    /// Draws the ring inside `r`, the rectangle of the control it marks, with `painter` in the control's
+    /// logical coordinates; for controls that draw it themselves.
+    static void draw(QPainter& painter, const QRect& r);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -118,6 +118,20 @@ void Form1::paintFrame() {
     }
 }
 
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen of another scale the frame is painted again, at that screen's device resolution.
+    if (event->type() == QEvent::ScreenChangeInternal && m_border != nullptr &&
+        !qFuzzyCompare(m_surface.image().devicePixelRatio(), devicePixelRatioF())) {
+        try {
+            m_border->DisplayBorder();
+        } catch (const border::BorderError&) {
+            // It painted at start-up with the same settings; should it fail now the frame stays as it was.
+        }
+    }
+    return handled;
+}
+
 void Form1::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_surface.paint(painter, event->rect());

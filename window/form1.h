@@ -94,6 +94,7 @@ class Form1 : public QWidget, public border::BorderContainer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void paintFrame();

@@ -392,9 +392,15 @@ class TestAccessibleGame(unittest.TestCase):
             self.assertEqual(table.getAccessibleAt(k // 10, k % 10), cell)
             extents = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             self.assertEqual((extents.width, extents.height), (48, 48))
-        # The ring cells are nowhere: the only table cells in the window are the table's hundred.
+        # The ring cells are nowhere: the only table cells in the window are the table's hundred, and
+        # everything that shows has a name and a place of some size on the screen.
         cells = [c for c in self.descendants(self.frame) if c.getRole() == pyatspi.ROLE_TABLE_CELL]
         self.assertEqual(len(cells), 100)
+        for c in self.descendants(self.frame):
+            self.assertNotEqual(c.name, "", c.getRoleName())
+            if c.getState().contains(pyatspi.STATE_SHOWING) and "Component" in pyatspi.listInterfaces(c):
+                extents = c.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                self.assertTrue(extents.width > 0 and extents.height > 0, c.name)
         self.assertEqual(set(self.labels), {"yellow score", "red score"})
         self.assertEqual(self.status.name, "Yellow to move.")
         texts = [c.name for c in self.descendants(self.frame)]

@@ -136,8 +136,16 @@ class TestKeyboard : public QObject {
     window::FocusRing* ring() const {
         return widget(u"Frame1")->findChild<window::FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
     }
-    window::FocusRing* startRing() const {
-        return widget(u"Frame2")->findChild<window::FocusRing*>(QString(), Qt::FindDirectChildrenOnly);
+    // Start Game shows the ring: the black band inside its border on all four sides.
+    bool startShowsRing() const {
+        QWidget* start = widget(u"Command1");
+        const QImage face = start->grab().toImage();
+        const int w = start->width();
+        const int h = start->height();
+        return allOf(face, QRect(3, 3, w - 6, 3), Qt::black) &&
+               allOf(face, QRect(3, h - 6, w - 6, 3), Qt::black) &&
+               allOf(face, QRect(3, 6, 3, h - 12), Qt::black) &&
+               allOf(face, QRect(w - 6, 6, 3, h - 12), Qt::black);
     }
     const PictureRef& picture(QStringView name) const {
         return m_form->controls().get<window::ImageControl>(name, name == u"Image1" ? 0 : -1)->picture();
@@ -201,7 +209,7 @@ void TestKeyboard::verifyShows(const ReferenceModel& model) {
 void TestKeyboard::tabOrder() {
     QCOMPARE(QApplication::focusWidget(), widget(u"Command1"));
     QVERIFY(!ring()->isVisible());
-    QVERIFY(!startRing()->isVisible());
+    QVERIFY(!startShowsRing());
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), widget(u"Frame1"));
     QVERIFY(board()->hasFocus());
@@ -211,10 +219,9 @@ void TestKeyboard::tabOrder() {
     key(Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), widget(u"Command1"));
     QVERIFY(!ring()->isVisible());
-    QVERIFY(startRing()->isVisible());
-    QCOMPARE(startRing()->geometry(), widget(u"Command1")->geometry());
+    QVERIFY(startShowsRing());
     key(Qt::Key_Tab);
-    QVERIFY(!startRing()->isVisible());
+    QVERIFY(!startShowsRing());
     key(Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), widget(u"picture1"));
     key(Qt::Key_Backtab, Qt::ShiftModifier);
