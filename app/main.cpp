@@ -7,20 +7,44 @@
 #include <optional>
 
 #include "display_check.h"
+#include "window/command_line.h"
 #include "window/form1.h"
+#include "window/game_session.h"
+#include "window/play_settings.h"
 
 int main(int argc, char* argv[]) {
-    // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
-    std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
-    QApplication app(argc, argv);
-    displayCheck.reset();
     QApplication::setApplicationName(QStringLiteral("varnokel"));
     // No display name: on X11 Qt appends it to every window title that does not already end with it,
     // and the titles of the window and of the result box are shown exactly as they are.
     QApplication::setApplicationVersion(QStringLiteral(VARNOKEL_VERSION));
+    // The settings file is then the user's Varnokel/varnokel.conf in the standard place (~/.config).
+    QApplication::setOrganizationName(QStringLiteral("Varnokel"));
+    QApplication::setOrganizationDomain(QStringLiteral("varnokel.org"));
+
+    // Help, the version and a bad choice need no display; options unknown here may be Qt's own, which
+    // QApplication removes, so they are judged after it.
+    using window::CommandLine;
+    CommandLine line = CommandLine::parse(CommandLine::argumentsOf(argc, argv), false);
+    if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
+        return line.report();
+    }
+    // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
+    std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
+    QApplication app(argc, argv);
+    displayCheck.reset();
+    if (line.action() == CommandLine::Action::Undecided) {
+        line = CommandLine::parse(QApplication::arguments(), true);
+        if (line.action() != CommandLine::Action::Play) {
+            return line.report();
+        }
+    }
     QApplication::setDesktopFileName(QStringLiteral("org.varnokel.Varnokel"));
     try {
+        window::PlaySettings stored(
+            [](const QString& warning) { std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData()); });
         window::Form1 form;
+        // The command line's choices hold for this run only; the menu's are stored.
+        window::GameSession session(form, line.appliedTo(stored.stored()), &stored);
         QApplication::setWindowIcon(form.windowIcon());
         form.show();
         return QApplication::exec();

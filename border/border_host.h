@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QImage;
+
 namespace border {
 
 /// A surface the control can paint on: a window or a picture-box-like control with a persistent image.
@@ -17,15 +19,20 @@ class DrawingSurface {
     virtual void setAutoRedraw(bool on) = 0;
     virtual bool autoRedraw() const = 0;
     /// The unit of scaleWidth and scaleHeight: 1 twips, 2 points, 3 pixels, 4 characters, 5 inches,
-    /// 6 millimetres, 7 centimetres.
+    /// 6 millimetres, 7 centimetres (border::twipsPerScaleUnit).
     virtual void setScaleMode(int mode) = 0;
     virtual int scaleMode() const = 0;
     /// The inner size in scaleMode units.
     virtual double scaleWidth() const = 0;
     virtual double scaleHeight() const = 0;
-    /// The drawing-layer context (border::gdi) onto the persistent image; 0 when there is none. The surface
-    /// owns it: callers never release it.
-    virtual quint32 hdc() = 0;
+    /// The persistent image drawing goes to, of QImage::Format_RGB32: devicePixelRatio() of its pixels make
+    /// one pixel of the inner size each way. nullptr when the surface has none. The surface owns it; the
+    /// pointer is good until the surface next changes its size or its ratio, and callers take it anew for
+    /// every paint.
+    virtual QImage* persistentImage() = 0;
+    /// Device pixels per pixel of the inner size: 1 on an ordinary screen, 2 on one that doubles every
+    /// length. The control paints its frame at that resolution.
+    virtual qreal devicePixelRatio() const { return 1.0; }
 
   protected:
     DrawingSurface() = default;

@@ -1,44 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// A drawing surface over a persistent QImage.
+// A ready-made drawing surface over a persistent QImage, for a host widget to embed and paint.
 #include "border/image_surface.h"
 
-#include <algorithm>
-#include <cstring>
+#include <QPainter>
+#include <QtMath>
 
-#include "border/gdi.h"
+#include "border/twips.h"
 
 namespace border {
-namespace {
 
-// 96 dots per inch.
-constexpr double kTwipsPerPixel = 15.0;
+ImageSurface::ImageSurface(QSize pixelSize, QRgb background, qreal devicePixelRatio)
+    : m_size(pixelSize.expandedTo(QSize(0, 0))),
+      m_background(background),
+      m_ratio(devicePixelRatio),
+      m_image(filledImage(m_size)) {}
 
-QImage filledImage(QSize size, QRgb background) {
-    QImage image(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
-    image.fill(background);
+QImage ImageSurface::filledImage(QSize pixelSize) const {
+    QImage image(qCeil(pixelSize.width() * m_ratio), qCeil(pixelSize.height() * m_ratio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(m_ratio);
+    image.fill(m_background);
     return image;
 }
 
-}  // namespace
-
-ImageSurface::ImageSurface(QSize pixelSize, QRgb background)
-    : m_image(filledImage(pixelSize, background)), m_background(background) {
-    m_hdc = gdi::CreateImageDC(&m_image);
-}
-
-ImageSurface::~ImageSurface() {
-    gdi::DeleteDC(m_hdc);
-}
-
 void ImageSurface::resize(QSize pixelSize) {
-    QImage image = filledImage(pixelSize, m_background);
-    const int rows = std::min(image.height(), m_image.height());
-    const size_t bytes = size_t(std::min(image.width(), m_image.width())) * 4;
-    for (int y = 0; y < rows; ++y) {
-        std::memcpy(image.scanLine(y), m_image.constScanLine(y), bytes);
+    m_size = pixelSize.expandedTo(QSize(0, 0));
+    QImage image = filledImage(m_size);
+    if (!image.isNull() && !m_image.isNull()) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, 0, m_image);
     }
-    // Assigned in place: the context behind hdc() keeps pointing at m_image.
     m_image = std::move(image);
 }
 
@@ -46,31 +39,12 @@ void ImageSurface::clear() {
     m_image.fill(m_background);
 }
 
-double ImageSurface::twipsPerUnit(bool horizontal) const {
-    switch (m_scaleMode) {
-        case 2:
-            return 20.0;
-        case 3:
-            return kTwipsPerPixel;
-        case 4:
-            return horizontal ? 120.0 : 240.0;
-        case 5:
-            return 1440.0;
-        case 6:
-            return 1440.0 / 25.4;
-        case 7:
-            return 1440.0 / 2.54;
-        default:
-            return 1.0;
-    }
-}
-
 double ImageSurface::scaleWidth() const {
-    return m_image.width() * kTwipsPerPixel / twipsPerUnit(true);
+    return pixelsInScaleUnits(m_size.width(), m_scaleMode, true);
 }
 
 double ImageSurface::scaleHeight() const {
-    return m_image.height() * kTwipsPerPixel / twipsPerUnit(false);
+    return pixelsInScaleUnits(m_size.height(), m_scaleMode, false);
 }
 
 }  // namespace border

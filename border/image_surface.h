@@ -10,22 +10,21 @@
 
 namespace border {
 
-/// The persistent image is Format_RGB32, its size the surface's inner size in pixels. A host widget embeds
-/// one and, when autoRedraw() is on, draws image() at its top-left corner in its paintEvent. The drawing
-/// context behind hdc() is created through the drawing layer when the surface is built and released by its
-/// destructor; it stays valid across resize(). At 96 dots per inch 15 twips make one pixel.
+/// The persistent image is Format_RGB32, of the surface's inner size in pixels times its device pixel
+/// ratio each way. A host widget embeds one and, when autoRedraw() is on, draws image() at its top-left
+/// corner in its paintEvent (the image carries the ratio, so QPainter::drawImage shows it at the inner
+/// size).
 class ImageSurface final : public DrawingSurface {
   public:
     /// A surface of pixelSize filled with background, AutoRedraw off and ScaleMode 1 (twips), as a new
-    /// window.
-    explicit ImageSurface(QSize pixelSize = QSize(), QRgb background = qRgb(255, 255, 255));
-    ~ImageSurface() override;
-    ImageSurface(const ImageSurface&) = delete;
-    ImageSurface& operator=(const ImageSurface&) = delete;
+    /// window. devicePixelRatio > 0.
+    explicit ImageSurface(QSize pixelSize = QSize(), QRgb background = qRgb(255, 255, 255),
+                          qreal devicePixelRatio = 1.0);
 
     /// Changes the inner size; what the image held stays at the top-left, new area takes the background.
     void resize(QSize pixelSize);
-    QSize size() const { return m_image.size(); }
+    /// The inner size in pixels.
+    QSize size() const { return m_size; }
     /// Fills the whole image with the background.
     void clear();
     QRgb background() const { return m_background; }
@@ -39,16 +38,18 @@ class ImageSurface final : public DrawingSurface {
     int scaleMode() const override { return m_scaleMode; }
     double scaleWidth() const override;
     double scaleHeight() const override;
-    quint32 hdc() override { return m_hdc; }
+    QImage* persistentImage() override { return &m_image; }
+    qreal devicePixelRatio() const override { return m_ratio; }
 
   private:
-    double twipsPerUnit(bool horizontal) const;
+    QImage filledImage(QSize pixelSize) const;
 
-    QImage m_image;
+    QSize m_size;
     QRgb m_background;
+    qreal m_ratio;
+    QImage m_image;
     bool m_autoRedraw = false;
     int m_scaleMode = 1;
-    quint32 m_hdc = 0;
 };
 
 }  // namespace border

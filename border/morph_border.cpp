@@ -3,47 +3,41 @@
 // MorphBorder: its properties and host notifications, finding the target and painting the mitred frame.
 #include "border/morph_border.h"
 
-#include <QResizeEvent>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
 #include <algorithm>
-#include <array>
 
 #include "border/border_error.h"
 #include "border/border_host.h"
 #include "border/checked_math.h"
-#include "border/gdi.h"
+#include "border/ole_color.h"
 #include "border/property_bag.h"
 #include "border/property_conversion.h"
 #include "border/side_region.h"
+#include "border/twips.h"
+#include "border/widget_host.h"
 
+using border::BorderSettings;
 using border::BorderSide;
-using border::DrawingHandle;
 using border::GradientStrip;
 namespace checked = border::checked;
-namespace gdi = border::gdi;
 
 namespace {
-
-constexpr qint32 kDefaultBorderWidth = 10;
-constexpr border::OleColor kDefaultColor1 = 0;
-constexpr border::OleColor kDefaultColor2 = 12632256;  // 0x00C0C0C0, light grey
-constexpr qint16 kTrue = -1;
-constexpr qint16 kFalse = 0;
 
 // 755 twips rather than 750: at 15 twips per pixel that still comes to 50 whole pixels.
 constexpr qint32 kWidthTwips = 755;
 constexpr qint32 kHeightTwips = 600;
 constexpr QRgb kFaceBackground = 0xFFC0FFC0;  // light green
 
-constexpr int kPixelMode = 3;  // ScaleMode in pixels
 constexpr float kHorizontalAngle = 90.0f;
 constexpr float kVerticalAngle = 180.0f;
+constexpr quint32 kWhite = 0x00FFFFFFu;
 
-qint16 HandleIsSet(DrawingHandle handle) {
-    return handle != 0 ? kTrue : kFalse;
-}
+}  // namespace
 
-// The 50 x 40 picture of the control's face: dark, bright and dark green bands, 2 pixels each, around grey.
-QImage FacePicture() {
+// Dark, bright and dark green bands, 2 pixels each, around grey.
+QImage MorphBorder::facePicture() {
     constexpr int width = 50;
     constexpr int height = 40;
     QImage picture(width, height, QImage::Format_RGB888);
@@ -65,351 +59,383 @@ QImage FacePicture() {
     return picture;
 }
 
-// The RGB colour of an OLE colour; a failed translation gives -1, whose three channels are white.
-quint32 TranslateOleColor(border::OleColor colour) {
-    quint32 rgb = 0;
-    if (gdi::OleTranslateColor(colour, 0, &rgb) != 0) {
-        return 0xFFFFFFFFu;
-    }
-    return rgb;
+namespace {
+
+// The RGB colour a frame colour is painted in; one that cannot be translated is white.
+quint32 paintedColour(border::OleColor colour) {
+    return border::translateOleColor(colour, QGuiApplication::palette()).value_or(kWhite);
 }
 
 }  // namespace
 
-MorphBorder::MorphBorder(QWidget* parent) : QWidget(parent), m_face(FacePicture()) {
-    m.BorderWidth = kDefaultBorderWidth;
-    m.Color1 = kDefaultColor1;
-    m.Color2 = kDefaultColor2;
-    m.MiddleOut = kTrue;
-    m_hDC = gdi::CreateImageDC(&m_face);
+MorphBorder::MorphBorder(QWidget* parent) : QWidget(parent), m_face(facePicture()) {
     Resize();
+    followParent();
 }
 
-MorphBorder::~MorphBorder() {
-    if (!m_released) {
-        Terminate();
+MorphBorder::~MorphBorder() = default;
+
+border::BorderContainer* MorphBorder::activeContainer() {
+    if (m_container != nullptr) {
+        return m_container;
     }
-    gdi::DeleteDC(m_hDC);
+    if (parentWidget() == nullptr) {
+        return nullptr;
+    }
+    if (!m_parentHost || m_parentHost->widget() != parentWidget()) {
+        m_parentHost = std::make_unique<border::WidgetHost>(parentWidget());
+    }
+    return m_parentHost.get();
+}
+
+// Watches the parent's size, for painting by itself when no host gave a container.
+void MorphBorder::followParent() {
+    if (m_watchedParent == parentWidget()) {
+        return;
+    }
+    if (m_watchedParent != nullptr) {
+        m_watchedParent->removeEventFilter(this);
+    }
+    m_parentHost.reset();
+    m_watchedParent = parentWidget();
+    if (m_watchedParent != nullptr) {
+        m_watchedParent->installEventFilter(this);
+    }
+}
+
+bool MorphBorder::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        followParent();
+    }
+    return QWidget::event(event);
+}
+
+bool MorphBorder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedParent && event->type() == QEvent::Resize && m_container == nullptr &&
+        isVisible()) {
+        displayBorderQuietly();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MorphBorder::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_container == nullptr && parentWidget() != nullptr) {
+        displayBorderQuietly();
+    }
+}
+
+QSize MorphBorder::sizeHint() const {
+    return {border::twipsToPixels(kWidthTwips), border::twipsToPixels(kHeightTwips)};
 }
 
 // ---- Properties -------------------------------------------------------------------------------------------
 
-void MorphBorder::setBorderWidth(qint32 New_BorderWidth) {
-    m.BorderWidth = New_BorderWidth;
-    emit PropertyChanged(QStringLiteral("BorderWidth"));
+void MorphBorder::setBorderWidth(qint32 borderWidth) {
+    m_settings.borderWidth = borderWidth;
+    emit PropertyChanged(QString::fromLatin1(BorderSettings::kBorderWidthKey));
 }
 
 void MorphBorder::resetBorderWidth() {
-    setBorderWidth(kDefaultBorderWidth);
+    setBorderWidth(BorderSettings{}.borderWidth);
 }
 
-void MorphBorder::setColor1(quint32 New_Color1) {
-    m.Color1 = New_Color1;
-    emit PropertyChanged(QStringLiteral("Color1"));
+void MorphBorder::setColor1(quint32 color) {
+    m_settings.color1 = color;
+    emit PropertyChanged(QString::fromLatin1(BorderSettings::kColor1Key));
 }
 
 void MorphBorder::resetColor1() {
-    setColor1(kDefaultColor1);
+    setColor1(BorderSettings{}.color1);
 }
 
-void MorphBorder::setColor2(quint32 New_Color2) {
-    m.Color2 = New_Color2;
-    emit PropertyChanged(QStringLiteral("Color2"));
+void MorphBorder::setColor2(quint32 color) {
+    m_settings.color2 = color;
+    emit PropertyChanged(QString::fromLatin1(BorderSettings::kColor2Key));
 }
 
 void MorphBorder::resetColor2() {
-    setColor2(kDefaultColor2);
+    setColor2(BorderSettings{}.color2);
 }
 
-void MorphBorder::setMiddleOut(bool New_MiddleOut) {
-    m.MiddleOut = New_MiddleOut ? kTrue : kFalse;
-    emit PropertyChanged(QStringLiteral("MiddleOut"));
+void MorphBorder::setMiddleOut(bool middleOut) {
+    m_settings.middleOut = middleOut;
+    emit PropertyChanged(QString::fromLatin1(BorderSettings::kMiddleOutKey));
 }
 
 void MorphBorder::resetMiddleOut() {
-    setMiddleOut(true);
+    setMiddleOut(BorderSettings{}.middleOut);
 }
 
-void MorphBorder::setTargetControlName(QString New_TargetControlName) {
-    m.TargetControlName = std::move(New_TargetControlName);
-    DisplayBorder();
-    emit PropertyChanged(QStringLiteral("TargetControlName"));
+void MorphBorder::setTargetControlName(const QString& name) {
+    m_settings.targetControlName = name;
+    displayBorderQuietly();
+    emit PropertyChanged(QString::fromLatin1(BorderSettings::kTargetControlNameKey));
 }
 
 void MorphBorder::resetTargetControlName() {
-    setTargetControlName(QString());
+    setTargetControlName(BorderSettings{}.targetControlName);
 }
 
 // ---- Host notifications -----------------------------------------------------------------------------------
 
 void MorphBorder::InitProperties() {
-    m.BorderWidth = kDefaultBorderWidth;
-    m.Color1 = kDefaultColor1;
-    m.Color2 = kDefaultColor2;
-    m.MiddleOut = kTrue;
-    m.TargetControlName.clear();
+    m_settings = BorderSettings{};
 }
 
-void MorphBorder::ReadProperties(border::PropertyBag& PropBag) {
-    const QString borderWidth = QStringLiteral("BorderWidth");
-    m.BorderWidth = border::convertToInt32(PropBag.read(borderWidth, kDefaultBorderWidth), borderWidth);
-    const QString color1 = QStringLiteral("Color1");
-    m.Color1 = border::OleColor(border::convertToInt32(PropBag.read(color1, qint32(kDefaultColor1)), color1));
-    const QString color2 = QStringLiteral("Color2");
-    m.Color2 = border::OleColor(border::convertToInt32(PropBag.read(color2, qint32(kDefaultColor2)), color2));
-    const QString middleOut = QStringLiteral("MiddleOut");
-    m.MiddleOut = border::convertToBoolean(PropBag.read(middleOut, true), middleOut) ? kTrue : kFalse;
-    const QString targetControlName = QStringLiteral("TargetControlName");
-    m.TargetControlName =
-        border::convertToString(PropBag.read(targetControlName, QString()), targetControlName);
-    DisplayBorder();
+void MorphBorder::ReadProperties(const border::PropertyBag& store) {
+    const BorderSettings defaults;
+    auto read = [&store](const char* key, const QVariant& defaultValue) {
+        return std::pair{store.read(QString::fromLatin1(key), defaultValue), QString::fromLatin1(key)};
+    };
+    // Each field takes its value as soon as it is converted, so a failure leaves the earlier ones read.
+    {
+        const auto [value, key] = read(BorderSettings::kBorderWidthKey, defaults.borderWidth);
+        m_settings.borderWidth = border::convertToInt32(value, key);
+    }
+    {
+        const auto [value, key] = read(BorderSettings::kColor1Key, qint32(defaults.color1));
+        m_settings.color1 = border::OleColor(border::convertToInt32(value, key));
+    }
+    {
+        const auto [value, key] = read(BorderSettings::kColor2Key, qint32(defaults.color2));
+        m_settings.color2 = border::OleColor(border::convertToInt32(value, key));
+    }
+    {
+        const auto [value, key] = read(BorderSettings::kMiddleOutKey, defaults.middleOut);
+        m_settings.middleOut = border::convertToBoolean(value, key);
+    }
+    {
+        const auto [value, key] = read(BorderSettings::kTargetControlNameKey, defaults.targetControlName);
+        m_settings.targetControlName = border::convertToString(value, key);
+    }
+    displayBorderQuietly();
 }
 
-void MorphBorder::WriteProperties(border::PropertyBag& PropBag) const {
-    PropBag.write(QStringLiteral("BorderWidth"), m.BorderWidth, kDefaultBorderWidth);
+void MorphBorder::WriteProperties(border::PropertyBag& store) const {
+    const BorderSettings defaults;
+    store.write(QString::fromLatin1(BorderSettings::kBorderWidthKey), m_settings.borderWidth,
+                defaults.borderWidth);
     // Colours are stored as 32-bit signed integers: a system colour comes out negative.
-    PropBag.write(QStringLiteral("Color1"), qint32(m.Color1), qint32(kDefaultColor1));
-    PropBag.write(QStringLiteral("Color2"), qint32(m.Color2), qint32(kDefaultColor2));
-    PropBag.write(QStringLiteral("MiddleOut"), m.MiddleOut != 0, true);
-    PropBag.write(QStringLiteral("TargetControlName"), m.TargetControlName, QString());
+    store.write(QString::fromLatin1(BorderSettings::kColor1Key), qint32(m_settings.color1),
+                qint32(defaults.color1));
+    store.write(QString::fromLatin1(BorderSettings::kColor2Key), qint32(m_settings.color2),
+                qint32(defaults.color2));
+    store.write(QString::fromLatin1(BorderSettings::kMiddleOutKey), m_settings.middleOut, defaults.middleOut);
+    store.write(QString::fromLatin1(BorderSettings::kTargetControlNameKey), m_settings.targetControlName,
+                defaults.targetControlName);
 }
 
 void MorphBorder::Resize() {
     m_widthTwips = kWidthTwips;
-    resize(kWidthTwips * logicalDpiX() / 1440, height());
     m_heightTwips = kHeightTwips;
-    resize(width(), kHeightTwips * logicalDpiY() / 1440);
+    resize(border::twipsToPixels(kWidthTwips), border::twipsToPixels(kHeightTwips));
 }
 
 void MorphBorder::Terminate() {
-    DeleteSideRegions();
-    ReleaseBandSurface(m.HorizontalDC, m.HorizontalBitmap, m.HorizontalOldBitmap);
-    ReleaseBandSurface(m.VerticalDC, m.VerticalBitmap, m.VerticalOldBitmap);
-    m_released = true;
+    m_state.sideRegions.fill(std::nullopt);
+    m_state.horizontalBand.reset();
+    m_state.verticalBand.reset();
 }
 
 void MorphBorder::paintEvent(QPaintEvent* /*event*/) {
-    gdi::PaintPicture(*this, kFaceBackground, m_face);
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor::fromRgb(kFaceBackground));
+    painter.drawImage(0, 0, m_face);
 }
 
-void MorphBorder::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // The size setting from Resize raises this event once more with the same size, which ends the chain.
-    if (event->size() != QSize(kWidthTwips * logicalDpiX() / 1440, kHeightTwips * logicalDpiY() / 1440)) {
-        Resize();
+// ---- Painting the frame -----------------------------------------------------------------------------------
+
+void MorphBorder::DisplayBorder() {
+    m_lastError = PaintError::NoError;
+    m_lastErrorString.clear();
+    try {
+        paintFrame();
+    } catch (const border::NotASurfaceError& error) {
+        m_lastError = PaintError::NotASurface;
+        m_lastErrorString = error.message();
+        throw;
+    } catch (const border::OverflowError& error) {
+        m_lastError = PaintError::Overflow;
+        m_lastErrorString = error.message();
+        throw;
+    } catch (const std::exception& error) {
+        m_lastError = PaintError::OtherError;
+        m_lastErrorString = QString::fromUtf8(error.what());
+        throw;
     }
 }
 
-// ---- Target and band surfaces -----------------------------------------------------------------------------
-
-DrawingHandle MorphBorder::FindTargetSurface() {
-    DrawingHandle result = 0;
-    if (m_container == nullptr) {
-        return result;
+void MorphBorder::displayBorderQuietly() noexcept {
+    try {
+        DisplayBorder();
+    } catch (...) {
+        // DisplayBorder has recorded what went wrong.
+        if (m_lastError == PaintError::NoError) {
+            m_lastError = PaintError::OtherError;
+        }
+        emit paintFailed(m_lastError, m_lastErrorString);
     }
-    if (m.TargetControlName.isEmpty()) {
-        border::DrawingSurface* container = m_container->surface();
-        if (container == nullptr) {
+}
+
+// Find the target, fill the strips, then for each side: stretch its strip into its band and copy the band
+// through the side's region.
+void MorphBorder::paintFrame() {
+    m_state.lastCopies.clear();
+    m_state.targetFound = false;
+    border::DrawingSurface* target = findTargetSurface();
+    m_state.targetFound = target != nullptr;
+    if (target == nullptr || m_state.targetWidth < 1 || m_state.targetHeight < 1 || m_state.bandWidth < 0) {
+        return;
+    }
+    // A target without a pixel either way has no image to paint on.
+    QImage* image = target->persistentImage();
+    if (image == nullptr || image->isNull()) {
+        return;
+    }
+    createBandSurfaces();
+    buildStrips();
+    createSideRegions();
+    // Every place is worked out before the first side is painted, so an overflow paints nothing.
+    const std::array<QPoint, 4> places = sidePlaces();
+    for (const BorderSide side : {BorderSide::Top, BorderSide::Left, BorderSide::Right, BorderSide::Bottom}) {
+        paintSide(side, places[size_t(side)], *image);
+    }
+}
+
+// The container itself when no name is set, else its first control of that name in any letter case.
+border::DrawingSurface* MorphBorder::findTargetSurface() {
+    border::BorderContainer* container = activeContainer();
+    if (container == nullptr) {
+        return nullptr;
+    }
+    if (m_settings.targetControlName.isEmpty()) {
+        border::DrawingSurface* own = container->surface();
+        if (own == nullptr) {
             throw border::NotASurfaceError(QString());
         }
-        container->setAutoRedraw(true);
-        container->setScaleMode(kPixelMode);
-        result = container->hdc();
-        m.TargetWidth = checked::roundToInt32(container->scaleWidth() + 1, "the target's width");
-        m.TargetHeight = checked::roundToInt32(container->scaleHeight(), "the target's height");
-        return result;
+        takeTargetSize(*own);
+        return own;
     }
-    const QString wanted = m.TargetControlName.toUpper();
-    for (int i = 0; i < m_container->controlCount(); ++i) {
-        const QString name = m_container->controlName(i);
-        if (name.toUpper() != wanted) {
+    for (int i = 0; i < container->controlCount(); ++i) {
+        const QString name = container->controlName(i);
+        if (name.compare(m_settings.targetControlName, Qt::CaseInsensitive) != 0) {
             continue;
         }
-        border::DrawingSurface* match = m_container->controlSurface(i);
+        border::DrawingSurface* match = container->controlSurface(i);
         if (match == nullptr) {
             throw border::NotASurfaceError(name);
         }
-        match->setAutoRedraw(true);
-        match->setScaleMode(kPixelMode);
-        m.TargetWidth = checked::roundToInt32(match->scaleWidth() + 1, "the target's width");
-        m.TargetHeight = checked::roundToInt32(match->scaleHeight(), "the target's height");
-        result = match->hdc();
-        break;
+        takeTargetSize(*match);
+        return match;
     }
-    return result;
+    return nullptr;
 }
 
-void MorphBorder::CreateBandSurfaces() {
-    const qint32 horizontalWidth = checked::add(m.TargetWidth, 1, "the horizontal band's width");
-    m_released = false;
-    CreateBandSurface(m.HorizontalDC, m.HorizontalBitmap, m.HorizontalOldBitmap, horizontalWidth,
-                      m.BorderWidth);
-    CreateBandSurface(m.VerticalDC, m.VerticalBitmap, m.VerticalOldBitmap, m.BorderWidth, m.TargetHeight);
+// The target keeps its persistent image and pixel units afterwards. Sizes count device pixels: at a ratio of
+// 2 the target is twice as wide and the frame twice as thick, so its ramp has twice the steps.
+void MorphBorder::takeTargetSize(border::DrawingSurface& target) {
+    target.setAutoRedraw(true);
+    target.setScaleMode(border::kScaleModePixels);
+    const double ratio = target.devicePixelRatio() > 0 ? target.devicePixelRatio() : 1.0;
+    m_state.targetWidth = checked::roundToInt32(target.scaleWidth() * ratio + 1, "the target's width");
+    m_state.targetHeight = checked::roundToInt32(target.scaleHeight() * ratio, "the target's height");
+    m_state.bandWidth =
+        ratio == 1.0 ? m_settings.borderWidth
+                     : checked::roundToInt32(double(m_settings.borderWidth) * ratio, "the frame's thickness");
 }
 
-void MorphBorder::CreateBandSurface(DrawingHandle& dc, DrawingHandle& bitmap, DrawingHandle& oldBitmap,
-                                    qint32 width, qint32 height) {
-    if (HandleIsSet(dc)) {
-        ReleaseBandSurface(dc, bitmap, oldBitmap);
+// A band whose size changes is replaced, the old one released before the new one is made; one of the same
+// size stays, and with it what was stretched into it.
+void MorphBorder::createBandSurfaces() {
+    const qint32 horizontalWidth = checked::add(m_state.targetWidth, 1, "the horizontal band's width");
+    auto renew = [](std::optional<border::BandSurface>& band, qint32 width, qint32 height) {
+        if (!band || band->size() != border::BandSurface::sizeFor(width, height)) {
+            band.reset();
+            band.emplace(width, height);
+        }
+    };
+    renew(m_state.horizontalBand, horizontalWidth, m_state.bandWidth);
+    renew(m_state.verticalBand, m_state.bandWidth, m_state.targetHeight);
+}
+
+// With MiddleOut the bottom and right sides show the top and left strips, so their own strips stay as an
+// earlier paint left them.
+void MorphBorder::buildStrips() {
+    const quint32 colour1 = paintedColour(m_settings.color1);
+    const quint32 colour2 = paintedColour(m_settings.color2);
+    const qint32 thickness = checked::add(m_state.bandWidth, 1, "BorderWidth + 1");
+    const bool middleOut = m_settings.middleOut;
+    border::FillGradient(m_state.targetWidth, thickness, colour1, colour2, kHorizontalAngle, middleOut,
+                         m_state.topStrip);
+    if (!middleOut) {
+        border::FillGradient(m_state.targetWidth, thickness, colour2, colour1, kHorizontalAngle, false,
+                             m_state.bottomStrip);
     }
-    dc = gdi::CreateCompatibleDC(m_hDC);
-    bitmap = gdi::CreateCompatibleBitmap(m_hDC, width, height);
-    oldBitmap = gdi::SelectObject(dc, bitmap);
-}
-
-void MorphBorder::ReleaseBandSurface(DrawingHandle& dc, DrawingHandle bitmap, DrawingHandle oldBitmap) {
-    if (dc == 0) {
-        return;
-    }
-    gdi::SelectObject(dc, oldBitmap);
-    gdi::DeleteObject(bitmap);
-    gdi::DeleteDC(dc);
-    dc = 0;
-}
-
-// ---- Gradient strips --------------------------------------------------------------------------------------
-
-void MorphBorder::BuildStrips() {
-    BuildHorizontalStrips();
-    BuildVerticalStrips();
-}
-
-void MorphBorder::BuildHorizontalStrips() {
-    const quint32 colour1 = TranslateOleColor(m.Color1);
-    const quint32 colour2 = TranslateOleColor(m.Color2);
-    const qint32 thickness = checked::add(m.BorderWidth, 1, "BorderWidth + 1");
-    border::FillGradient(m.TargetWidth, thickness, colour1, colour2, kHorizontalAngle, m.MiddleOut != 0,
-                         m.TopStrip);
-    if (m.MiddleOut == 0) {
-        border::FillGradient(m.TargetWidth, thickness, colour2, colour1, kHorizontalAngle, false,
-                             m.BottomStrip);
+    border::FillGradient(thickness, m_state.targetHeight, colour1, colour2, kVerticalAngle, middleOut,
+                         m_state.leftStrip);
+    if (!middleOut) {
+        border::FillGradient(thickness, m_state.targetHeight, colour2, colour1, kVerticalAngle, false,
+                             m_state.rightStrip);
     }
 }
 
-void MorphBorder::BuildVerticalStrips() {
-    const quint32 colour1 = TranslateOleColor(m.Color1);
-    const quint32 colour2 = TranslateOleColor(m.Color2);
-    const qint32 thickness = checked::add(m.BorderWidth, 1, "BorderWidth + 1");
-    border::FillGradient(thickness, m.TargetHeight, colour1, colour2, kVerticalAngle, m.MiddleOut != 0,
-                         m.LeftStrip);
-    if (m.MiddleOut == 0) {
-        border::FillGradient(thickness, m.TargetHeight, colour2, colour1, kVerticalAngle, false,
-                             m.RightStrip);
+void MorphBorder::createSideRegions() {
+    const qint32 w = m_state.targetWidth;
+    const qint32 h = m_state.targetHeight;
+    const qint32 t = m_state.bandWidth;
+    // A side whose polygon is the one of the last paint keeps its region: the scan conversion would give
+    // the same pixels again.
+    auto make = [this](BorderSide side, qint32 cx, qint32 cy, qint16 sign) {
+        const border::SidePolygon polygon = border::CreateSidePolygon(cx, cy, sign, sign);
+        std::optional<QRegion>& region = m_state.sideRegions[size_t(side)];
+        border::SidePolygon& madeFrom = m_state.sidePolygons[size_t(side)];
+        if (!region || madeFrom != polygon) {
+            region.reset();
+            region = border::sideRegion(polygon);
+            madeFrom = polygon;
+        }
+    };
+    make(BorderSide::Top, w, t, +1);
+    make(BorderSide::Bottom, w, t, -1);
+    make(BorderSide::Right, t, h, -1);
+    make(BorderSide::Left, t, h, +1);
+}
+
+// Where each side's copy goes, by BorderSide. The bottom side starts one pixel left of the target.
+std::array<QPoint, 4> MorphBorder::sidePlaces() const {
+    const qint32 rightX = checked::sub(m_state.targetWidth, m_state.bandWidth, "the right side's position");
+    const qint32 bottomY =
+        checked::sub(m_state.targetHeight, m_state.bandWidth, "the bottom side's position");
+    std::array<QPoint, 4> places{QPoint(0, 0), QPoint(rightX, 0), QPoint(-1, bottomY), QPoint(0, 0)};
+    for (size_t side = 0; side < places.size(); ++side) {
+        QRegion placed = *m_state.sideRegions[side];
+        border::moveRegionTo(placed, places[side].x(), places[side].y());
     }
+    return places;
 }
 
 // The first and the last ramp entry never reach the band: the source skips the strip's outer rows.
-void MorphBorder::StretchHorizontalStrip(const GradientStrip& strip) {
-    const qint32 sourceRows = checked::sub(m.BorderWidth, 1, "BorderWidth - 1");
-    if (!strip.isFilled()) {
-        return;
+void MorphBorder::paintSide(BorderSide side, QPoint at, QImage& target) {
+    const bool horizontal = side == BorderSide::Top || side == BorderSide::Bottom;
+    const bool middleOut = m_settings.middleOut;
+    const GradientStrip& strip =
+        side == BorderSide::Top      ? m_state.topStrip
+        : side == BorderSide::Bottom ? (middleOut ? m_state.topStrip : m_state.bottomStrip)
+        : side == BorderSide::Left   ? m_state.leftStrip
+                                     : (middleOut ? m_state.leftStrip : m_state.rightStrip);
+    const qint32 inner = checked::sub(m_state.bandWidth, 1, "BorderWidth - 1");
+    border::BandSurface& band = horizontal ? *m_state.horizontalBand : *m_state.verticalBand;
+    const QSize copySize = horizontal ? QSize(m_state.targetWidth, m_state.bandWidth)
+                                      : QSize(m_state.bandWidth, m_state.targetHeight);
+    if (strip.isFilled()) {
+        const QRect source =
+            horizontal ? QRect(0, 1, m_state.targetWidth, inner) : QRect(1, 0, inner, m_state.targetHeight);
+        band.stretch(strip, source, copySize);
     }
-    gdi::StretchDIBits(m.HorizontalDC, 0, 0, m.TargetWidth, m.BorderWidth, 0, 1, m.TargetWidth, sourceRows,
-                       strip.Pixels, strip.Header);
-}
-
-void MorphBorder::StretchVerticalStrip(const GradientStrip& strip) {
-    const qint32 sourceColumns = checked::sub(m.BorderWidth, 1, "BorderWidth - 1");
-    if (!strip.isFilled()) {
-        return;
-    }
-    gdi::StretchDIBits(m.VerticalDC, 0, 0, m.BorderWidth, m.TargetHeight, 1, 0, sourceColumns, m.TargetHeight,
-                       strip.Pixels, strip.Header);
-}
-
-// ---- Side regions and compositing -------------------------------------------------------------------------
-
-void MorphBorder::DisplayBorder() {
-    PrepareBorder();
-    if (!m_readyToPaint) {
-        return;
-    }
-    const qint32 rightX = checked::sub(m.TargetWidth, m.BorderWidth, "the right side's position");
-    const qint32 bottomY = checked::sub(m.TargetHeight, m.BorderWidth, "the bottom side's position");
-    // Every region move is worked out before the first side is painted, so an overflow paints nothing.
-    const std::array<QPoint, 4> places{QPoint(0, 0), QPoint(rightX, 0), QPoint(-1, bottomY), QPoint(0, 0)};
-    for (size_t side = 0; side < places.size(); ++side) {
-        const gdi::Rect box = gdi::GetRgnBox(m.SideRegions[side]);
-        const qint32 dx = checked::sub(places[side].x(), box.left, "a region's move");
-        const qint32 dy = checked::sub(places[side].y(), box.top, "a region's move");
-        checked::add(box.right, dx, "a region's move");
-        checked::add(box.bottom, dy, "a region's move");
-    }
-    PaintSide(BorderSide::Top, 0, 0);
-    PaintSide(BorderSide::Left, 0, 0);
-    PaintSide(BorderSide::Right, rightX, 0);
-    PaintSide(BorderSide::Bottom, -1, bottomY);
-}
-
-void MorphBorder::PrepareBorder() {
-    m_readyToPaint = false;
-    m.TargetDC = FindTargetSurface();
-    // Without a target of at least one pixel each way, or with a negative width, there is nothing to paint
-    // and the strips could not be built.
-    if (m.TargetDC == 0 || m.TargetWidth < 1 || m.TargetHeight < 1 || m.BorderWidth < 0) {
-        return;
-    }
-    CreateBandSurfaces();
-    BuildStrips();
-    CreateSideRegions();
-    m_readyToPaint = true;
-}
-
-void MorphBorder::CreateSideRegions() {
-    DeleteSideRegions();
-    m.SideRegions[size_t(BorderSide::Top)] = CreateSideRegion(m.TargetWidth, m.BorderWidth, +1, +1);
-    m.SideRegions[size_t(BorderSide::Bottom)] = CreateSideRegion(m.TargetWidth, m.BorderWidth, -1, -1);
-    m.SideRegions[size_t(BorderSide::Right)] = CreateSideRegion(m.BorderWidth, m.TargetHeight, -1, -1);
-    m.SideRegions[size_t(BorderSide::Left)] = CreateSideRegion(m.BorderWidth, m.TargetHeight, +1, +1);
-}
-
-void MorphBorder::DeleteSideRegions() {
-    for (const DrawingHandle region : m.SideRegions) {
-        if (region != 0) {
-            gdi::DeleteObject(region);
-        }
-    }
-}
-
-DrawingHandle MorphBorder::CreateSideRegion(qint32 cx, qint32 cy, qint16 start, qint16 end) {
-    const border::SidePolygon points = border::CreateSidePolygon(cx, cy, start, end);
-    return gdi::CreatePolygonRgn(points.data(), int(points.size()), gdi::FillMode::Winding);
-}
-
-void MorphBorder::MoveRegionTo(DrawingHandle region, qint32 x, qint32 y) {
-    const gdi::Rect box = gdi::GetRgnBox(region);
-    gdi::OffsetRgn(region, checked::sub(x, box.left, "a region's move"),
-                   checked::sub(y, box.top, "a region's move"));
-}
-
-void MorphBorder::BlitThroughRegion(DrawingHandle source, DrawingHandle target, qint32 width, qint32 height,
-                                    DrawingHandle region, qint32 x, qint32 y) {
-    MoveRegionTo(region, x, y);
-    gdi::SelectClipRgn(target, region);
-    gdi::BitBlt(target, x, y, width, height, source, 0, 0);
-    gdi::SelectClipRgn(target, 0);
-    MoveRegionTo(region, 0, 0);
-}
-
-void MorphBorder::PaintSide(BorderSide side, qint32 x, qint32 y) {
-    const DrawingHandle region = m.SideRegions[size_t(side)];
-    const bool middleOut = m.MiddleOut != 0;
-    switch (side) {
-        case BorderSide::Top:
-            StretchHorizontalStrip(m.TopStrip);
-            BlitThroughRegion(m.HorizontalDC, m.TargetDC, m.TargetWidth, m.BorderWidth, region, x, y);
-            break;
-        case BorderSide::Right:
-            StretchVerticalStrip(middleOut ? m.LeftStrip : m.RightStrip);
-            BlitThroughRegion(m.VerticalDC, m.TargetDC, m.BorderWidth, m.TargetHeight, region, x, y);
-            break;
-        case BorderSide::Bottom:
-            StretchHorizontalStrip(middleOut ? m.TopStrip : m.BottomStrip);
-            BlitThroughRegion(m.HorizontalDC, m.TargetDC, m.TargetWidth, m.BorderWidth, region, x, y);
-            break;
-        case BorderSide::Left:
-            StretchVerticalStrip(m.LeftStrip);
-            BlitThroughRegion(m.VerticalDC, m.TargetDC, m.BorderWidth, m.TargetHeight, region, x, y);
-            break;
-    }
+    QRegion placed = *m_state.sideRegions[size_t(side)];
+    border::moveRegionTo(placed, at.x(), at.y());
+    band.copyThrough(placed, target, QRect(at, copySize));
+    m_state.lastCopies.push_back({side, horizontal, QRect(at, copySize)});
+    ++m_state.copyCount;
 }

@@ -72,27 +72,30 @@ QPalette::ColorRole roleOfSystemColour(quint32 index, QPalette::ColorGroup* grou
 
 }  // namespace
 
-std::optional<QColor> systemColour(OleColor colour, const QPalette& palette) {
-    if (colour >> 24 != 0x80) {
-        return std::nullopt;
-    }
-    QPalette::ColorGroup group = QPalette::Active;
-    const QPalette::ColorRole role = roleOfSystemColour(colour & 0x00FFFFFFu, &group);
-    if (role == QPalette::NColorRoles) {
-        return std::nullopt;
-    }
-    return palette.color(group, role);
-}
-
-std::optional<QColor> colorFromOle(OleColor colour, const QPalette& palette) {
+std::optional<quint32> translateOleColor(OleColor colour, const QPalette& palette) {
     switch (colour >> 24) {
         case 0x00:
-            return QColor(int(colour & 0xFFu), int((colour >> 8) & 0xFFu), int((colour >> 16) & 0xFFu));
-        case 0x80:
-            return systemColour(colour, palette);
+            return colour;
+        case 0x80: {
+            QPalette::ColorGroup group = QPalette::Active;
+            const QPalette::ColorRole role = roleOfSystemColour(colour & 0x00FFFFFFu, &group);
+            if (role == QPalette::NColorRoles) {
+                return std::nullopt;
+            }
+            const QColor c = palette.color(group, role);
+            return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16;
+        }
         default:
             return std::nullopt;
     }
+}
+
+std::optional<QColor> colorFromOle(OleColor colour, const QPalette& palette) {
+    const std::optional<quint32> rgb = translateOleColor(colour, palette);
+    if (!rgb) {
+        return std::nullopt;
+    }
+    return QColor(int(*rgb & 0xFFu), int((*rgb >> 8) & 0xFFu), int((*rgb >> 16) & 0xFFu));
 }
 
 }  // namespace border

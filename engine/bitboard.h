@@ -23,9 +23,27 @@ constexpr Bits bitAt(int b) {
     return Bits{1} << b;
 }
 
+namespace detail {
+
+// Counted in the register (SWAR): the baseline x86-64 the program is built for has no population-count
+// instruction, and the library routine std::popcount falls back to costs a call each time.
+constexpr int popcount64(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555ULL;
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
+}  // namespace detail
+
 /// The number of cells in x.
 constexpr int popcount(Bits x) {
+#if defined(__POPCNT__)
     return std::popcount(static_cast<std::uint64_t>(x)) + std::popcount(static_cast<std::uint64_t>(x >> 64));
+#else
+    return detail::popcount64(static_cast<std::uint64_t>(x)) +
+           detail::popcount64(static_cast<std::uint64_t>(x >> 64));
+#endif
 }
 
 /// The lowest cell bit of x. Precondition: x is not empty.
@@ -63,6 +81,88 @@ inline constexpr Bits kColumns1To9 = kColumns0To8 << 1;
 constexpr Bits dilate(Bits x) {
     const Bits row = x | ((x & detail::kColumns0To8) << 1) | ((x & detail::kColumns1To9) >> 1);
     return (row | (row << 10) | (row >> 10)) & kAllCells;
+}
+
+/// For every cell at once, how many of its neighbours lie in a set: the count's binary digits as four sets.
+struct NeighbourCounts {
+    Bits ones = 0;
+    Bits twos = 0;
+    Bits fours = 0;
+    Bits eights = 0;
+
+    /// The largest count among the cells of `mask`; 0 for an empty mask.
+    constexpr int maxOver(Bits mask) const {
+        if ((eights & mask) != 0) {
+            return 8;
+        }
+        int most = 0;
+        if ((fours & mask) != 0) {
+            most += 4;
+            mask &= fours;
+        }
+        if ((twos & mask) != 0) {
+            most += 2;
+            mask &= twos;
+        }
+        if ((ones & mask) != 0) {
+            most += 1;
+        }
+        return most;
+    }
+
+    /// The cells of `mask` whose count is at least `least` (0..8).
+    constexpr Bits atLeast(int least, Bits mask) const {
+        Bits result = 0;
+        for (int count = least; count <= 8; ++count) {
+            result |= exactly(count);
+        }
+        return result & mask;
+    }
+
+    /// The cells whose count is exactly `count` (0..8).
+    constexpr Bits exactly(int count) const {
+        const Bits planes[4] = {ones, twos, fours, eights};
+        Bits result = kAllCells;
+        for (int digit = 0; digit < 4; ++digit) {
+            result &= (count >> digit) & 1 ? planes[digit] : ~planes[digit];
+        }
+        return result;
+    }
+};
+
+/// The number of neighbours in x of every cell, counted for all cells at once by adding the eight shifted
+/// copies of x in carry-save adders.
+constexpr NeighbourCounts neighbourCounts(Bits x) {
+    using detail::kColumns0To8;
+    using detail::kColumns1To9;
+    // Bit c of each copy says whether the neighbour of c in one direction is in x.
+    const Bits east = (x >> 1) & kColumns0To8;
+    const Bits west = (x << 1) & kColumns1To9;
+    const Bits south = x >> 10;
+    const Bits north = (x << 10) & kAllCells;
+    const Bits southEast = (x >> 11) & kColumns0To8;
+    const Bits southWest = (x >> 9) & kColumns1To9;
+    const Bits northEast = (x << 9) & kColumns0To8 & kAllCells;
+    const Bits northWest = (x << 11) & kColumns1To9 & kAllCells;
+    const auto add = [](Bits a, Bits b, Bits c, Bits& sum, Bits& carry) {
+        const Bits half = a ^ b;
+        sum = half ^ c;
+        carry = (a & b) | (half & c);
+    };
+    Bits s1, c1, s2, c2, s3, c3;
+    add(east, west, south, s1, c1);
+    add(north, southEast, southWest, s2, c2);
+    add(s1, s2, northEast, s3, c3);
+    NeighbourCounts counts;
+    counts.ones = s3 ^ northWest;
+    const Bits c4 = s3 & northWest;
+    Bits t, c5;
+    add(c1, c2, c3, t, c5);
+    counts.twos = t ^ c4;
+    const Bits c6 = t & c4;
+    counts.fours = c5 ^ c6;
+    counts.eights = c5 & c6;
+    return counts;
 }
 
 /// For each cell bit, its (up to eight) neighbours on the board, the cell itself not included.

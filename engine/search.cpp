@@ -4,7 +4,6 @@
 #include "engine/search.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/engine.h"
 #include "engine/zobrist.h"
@@ -14,13 +13,24 @@ namespace engine {
 namespace {
 
 constexpr int kInfinity = 30000;
-// The stop flags and the clock are read once every this many nodes: well under a millisecond of search.
-constexpr std::uint64_t kPollInterval = 256;
+// Iterations before the jump to the exact solution, for a fallback move and the root moves' order.
+constexpr int kDepthBeforeSolving = 4;
+// Half-widths of the root's first window around the last iteration's score, in points.
+constexpr int kAspirationWindow = 2 * kPointsPerSpider;
+constexpr int kExactWindow = kInfinity;
 
 struct Move {
     int bit;
     int key;
 };
+
+// Division rounding towards minus and plus infinity, for windows in points turned into spiders.
+int floorDivide(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+int ceilDivide(int a, int b) {
+    return -floorDivide(-a, b);
+}
 
 }  // namespace
 
@@ -28,47 +38,57 @@ Search::Search(TranspositionTable& table, const EvalWeights& weights, const Budg
                const std::atomic<bool>& stop)
     : table_(table),
       weights_(weights),
-      stop_(stop),
-      cancel_(budget.cancel),
-      nodeLimit_(budget.nodes != 0 ? budget.nodes : std::numeric_limits<std::uint64_t>::max()),
-      timed_(budget.time.count() > 0),
-      deadline_(timed_ ? std::chrono::steady_clock::now() + budget.time
-                       : std::chrono::steady_clock::time_point{}),
+      control_(budget, stop),
+      solver_(table, control_),
       maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount) {
     for (auto& pair : killers_) {
         pair = {-1, -1};
     }
 }
 
-bool Search::outOfBudget() noexcept {
-    if (aborted_) {
-        return true;
-    }
-    if (nodes_ >= nodeLimit_) {
-        aborted_ = true;
-    } else if (nodes_ >= nextPoll_) {
-        nextPoll_ = nodes_ + kPollInterval;
-        if (stop_.load(std::memory_order_relaxed) ||
-            (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
-            (timed_ && std::chrono::steady_clock::now() >= deadline_)) {
-            aborted_ = true;
-        }
-    }
-    return aborted_;
+int Search::solved(Bits own, Bits other, std::uint64_t hash, int ply, int alpha, int beta) {
+    const int spiders = solver_.solve(own, other, hash, colourAt(ply), floorDivide(alpha, kPointsPerSpider),
+                                      ceilDivide(beta, kPointsPerSpider));
+    return kPointsPerSpider * spiders;
 }
 
-std::uint64_t Search::childHash(std::uint64_t hash, int bit, Bits turned, int ply) const noexcept {
-    return zobrist::hashAfter(hash, (rootColour_ + ply) & 1, bit, turned);
+// The last ply before the evaluation: every move's resulting position evaluated, no table, no ordering.
+int Search::frontier(Bits own, Bits other, int beta) {
+    const Bits empties = kAllCells & ~(own | other);
+    int best = -kInfinity;
+    Bits remaining = empties;
+    while (remaining != 0) {
+        const int b = lowestBit(remaining);
+        remaining &= remaining - 1;
+        if (control_.visit()) {
+            return 0;
+        }
+        const Bits turned = kNeighbours[b] & other;
+        const int score = -evaluate(other & ~turned, own | bitAt(b) | turned, weights_);
+        if (score > best) {
+            best = score;
+            if (best >= beta) {
+                break;
+            }
+        }
+    }
+    return best;
 }
 
 int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta, int ply) {
-    ++nodes_;
-    if (outOfBudget()) {
+    if (control_.visit()) {
         return 0;
     }
     const Bits empties = kAllCells & ~(own | other);
-    if (empties == 0 || depth <= 0) {
+    const int emptyCount = popcount(empties);
+    if (depth >= emptyCount) {
+        return solved(own, other, hash, ply, alpha, beta);
+    }
+    if (depth <= 0) {
         return evaluate(own, other, weights_);
+    }
+    if (depth == 1) {
+        return frontier(own, other, beta);
     }
 
     const int alphaIn = alpha;
@@ -115,17 +135,17 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
         const Bits turned = kNeighbours[b] & other;
         const Bits childOwn = other & ~turned;
         const Bits childOther = own | bitAt(b) | turned;
-        const std::uint64_t next = childHash(hash, b, turned, ply);
+        const std::uint64_t next = zobrist::hashAfter(hash, colourAt(ply), b, turned);
         int score;
         if (n == 0) {
             score = -pvs(childOwn, childOther, next, depth - 1, -beta, -alpha, ply + 1);
         } else {
             score = -pvs(childOwn, childOther, next, depth - 1, -alpha - 1, -alpha, ply + 1);
-            if (score > alpha && score < beta && !aborted_) {
+            if (score > alpha && score < beta && !control_.aborted()) {
                 score = -pvs(childOwn, childOther, next, depth - 1, -beta, -alpha, ply + 1);
             }
         }
-        if (aborted_) {
+        if (control_.aborted()) {
             return 0;
         }
         if (score > best) {
@@ -148,6 +168,44 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
                        : best > alphaIn ? TranspositionTable::Bound::Exact
                                         : TranspositionTable::Bound::Upper;
     table_.store(hash, best, bestMove, depth, bound);
+    return best;
+}
+
+int Search::searchRoot(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta,
+                       std::vector<RootMove>& rootMoves, int& bestIndex) {
+    int best = -kInfinity;
+    for (std::size_t n = 0; n < rootMoves.size(); ++n) {
+        RootMove& move = rootMoves[n];
+        const int b = move.bit;
+        const Bits turned = kNeighbours[b] & other;
+        const Bits childOwn = other & ~turned;
+        const Bits childOther = own | bitAt(b) | turned;
+        const std::uint64_t next = zobrist::hashAfter(hash, rootColour_, b, turned);
+        int score;
+        if (n == 0) {
+            score = -pvs(childOwn, childOther, next, depth - 1, -beta, -alpha, 1);
+        } else {
+            score = -pvs(childOwn, childOther, next, depth - 1, -alpha - 1, -alpha, 1);
+            if (score > alpha && score < beta && !control_.aborted()) {
+                score = -pvs(childOwn, childOther, next, depth - 1, -beta, -alpha, 1);
+            }
+        }
+        if (control_.aborted()) {
+            return best;
+        }
+        // Moves below the best keep a score below it (their true value is at most that), for the order.
+        move.score = score > best ? score : std::min(score, best - 1);
+        if (score > best) {
+            best = score;
+            bestIndex = static_cast<int>(n);
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
+                    return best;
+                }
+            }
+        }
+    }
     return best;
 }
 
@@ -174,49 +232,46 @@ SearchResult Search::run(const Position& position) {
     int bestBit = rootMoves.front().bit;
     int bestScore = evaluate(own, other, weights_);
 
-    for (int depth = 1; depth <= std::min(maxDepth_, emptyCount); ++depth) {
-        int alpha = -kInfinity;
-        int iterationBest = -1;
-        for (std::size_t n = 0; n < rootMoves.size(); ++n) {
-            RootMove& move = rootMoves[n];
-            const int b = move.bit;
-            const Bits turned = kNeighbours[b] & other;
-            const Bits childOwn = other & ~turned;
-            const Bits childOther = own | bitAt(b) | turned;
-            const std::uint64_t next = childHash(hash, b, turned, 0);
-            ++nodes_;
-            int score;
-            if (n == 0) {
-                score = -pvs(childOwn, childOther, next, depth - 1, -kInfinity, kInfinity, 1);
-            } else {
-                score = -pvs(childOwn, childOther, next, depth - 1, -alpha - 1, -alpha, 1);
-                if (score > alpha && !aborted_) {
-                    score = -pvs(childOwn, childOther, next, depth - 1, -kInfinity, -alpha, 1);
+    const int lastDepth = std::min(maxDepth_, emptyCount);
+    for (int depth = 1; depth <= lastDepth; ++depth) {
+        if (emptyCount <= kSolveFrom && depth > kDepthBeforeSolving && maxDepth_ >= emptyCount) {
+            depth = emptyCount;
+        }
+        // An aspiration window around the last iteration's score, widened on the side where it fails.
+        const int window = depth >= emptyCount ? kExactWindow : kAspirationWindow;
+        int alpha = depth > 1 ? bestScore - window : -kInfinity;
+        int beta = depth > 1 ? bestScore + window : kInfinity;
+        int score = 0;
+        while (true) {
+            int bestIndex = -1;
+            score = searchRoot(own, other, hash, depth, alpha, beta, rootMoves, bestIndex);
+            if (control_.aborted()) {
+                // A move that beat the window's floor in this unfinished pass outranks the last iteration's.
+                if (bestIndex >= 0 && rootMoves[bestIndex].score > alpha) {
+                    bestBit = rootMoves[bestIndex].bit;
+                    bestScore = rootMoves[bestIndex].score;
                 }
-            }
-            if (aborted_) {
                 break;
             }
-            move.score = score;
-            if (score > alpha) {
-                alpha = score;
-                iterationBest = static_cast<int>(n);
+            std::stable_sort(rootMoves.begin(), rootMoves.end(),
+                             [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
+            if (score <= alpha) {
+                alpha = -kInfinity;
+            } else if (score >= beta) {
+                // At least this good: the move stands in while the wider window confirms it.
+                bestBit = rootMoves.front().bit;
+                bestScore = score;
+                beta = kInfinity;
             } else {
-                // Below the best: the score is only a bound; keep it below the best for the ordering.
-                move.score = std::min(score, alpha - 1);
+                break;
             }
         }
-        if (iterationBest >= 0) {
-            // A move searched to the end of this iteration's depth beat the others searched so far.
-            bestBit = rootMoves[iterationBest].bit;
-            bestScore = rootMoves[iterationBest].score;
-        }
-        if (aborted_) {
+        if (control_.aborted()) {
             break;
         }
+        bestBit = rootMoves.front().bit;
+        bestScore = score;
         result.depth = depth;
-        std::stable_sort(rootMoves.begin(), rootMoves.end(),
-                         [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
         if (depth >= emptyCount) {
             result.exact = true;
             break;
@@ -225,7 +280,7 @@ SearchResult Search::run(const Position& position) {
 
     result.move = cellOf(bestBit);
     result.score = bestScore / kPointsPerSpider;
-    result.nodes = nodes_;
+    result.nodes = control_.nodes();
     return result;
 }
 
@@ -236,13 +291,14 @@ std::vector<Search::RootMove> Search::scoreAll(const Position& position, int dep
     rootColour_ = position.sideToMove() == game::Side::Yellow ? 0 : 1;
     const std::uint64_t hash = zobrist::hashOf(position);
     forEachBit(position.empties(), [&](int b) {
-        if (aborted_) {
+        if (control_.aborted()) {
             return;
         }
         const Bits turned = kNeighbours[b] & other;
-        const int score = -pvs(other & ~turned, own | bitAt(b) | turned, childHash(hash, b, turned, 0),
-                               depth - 1, -kInfinity, kInfinity, 1);
-        if (!aborted_) {
+        const int score =
+            -pvs(other & ~turned, own | bitAt(b) | turned, zobrist::hashAfter(hash, rootColour_, b, turned),
+                 depth - 1, -kInfinity, kInfinity, 1);
+        if (!control_.aborted()) {
             scores.push_back({b, score});
         }
     });

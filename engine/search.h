@@ -5,14 +5,15 @@
 
 #include <array>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
 #include "engine/bitboard.h"
 #include "engine/budget.h"
+#include "engine/endgame_solver.h"
 #include "engine/evaluation.h"
 #include "engine/position.h"
+#include "engine/search_control.h"
 #include "engine/transposition_table.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ namespace engine {
 struct SearchResult;
 
 /// A single search with its own counters, killer moves and limits; the engine makes one per request.
-/// Scores inside are in points (`kPointsPerSpider` per spider) for the side to move.
+/// Scores inside are in points (`kPointsPerSpider` per spider) for the side to move. Wherever the search
+/// reaches the end of the game it hands over to the exact endgame solver.
 class Search {
   public:
     /// A root move and the score its last search gave it.
@@ -28,6 +30,10 @@ class Search {
         int bit = -1;
         int score = 0;
     };
+
+    /// From this many empty cells down, iterative deepening goes from a short search straight to the exact
+    /// solution.
+    static constexpr int kSolveFrom = 20;
 
     Search(TranspositionTable& table, const EvalWeights& weights, const Budget& budget,
            const std::atomic<bool>& stop);
@@ -39,27 +45,24 @@ class Search {
     /// included), in the order of the cells; fewer when the budget runs out first.
     std::vector<RootMove> scoreAll(const Position& position, int depth);
 
-    std::uint64_t nodes() const noexcept { return nodes_; }
+    std::uint64_t nodes() const noexcept { return control_.nodes(); }
 
   private:
+    int searchRoot(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta,
+                   std::vector<RootMove>& rootMoves, int& bestIndex);
     int pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta, int ply);
-    bool outOfBudget() noexcept;
-    std::uint64_t childHash(std::uint64_t hash, int bit, Bits turned, int ply) const noexcept;
+    int frontier(Bits own, Bits other, int beta);
+    int solved(Bits own, Bits other, std::uint64_t hash, int ply, int alpha, int beta);
+    int colourAt(int ply) const noexcept { return (rootColour_ + ply) & 1; }
 
     static constexpr int kMaxPly = kBitCount + 1;
 
     TranspositionTable& table_;
     const EvalWeights& weights_;
-    const std::atomic<bool>& stop_;
-    const std::atomic<bool>* cancel_;
-    std::uint64_t nodeLimit_;
-    bool timed_;
-    std::chrono::steady_clock::time_point deadline_;
+    SearchControl control_;
+    EndgameSolver solver_;
     int maxDepth_;
     int rootColour_ = 0;
-    std::uint64_t nodes_ = 0;
-    std::uint64_t nextPoll_ = 0;
-    bool aborted_ = false;
     std::array<std::array<std::int8_t, 2>, kMaxPly> killers_{};
 };
 

@@ -4,12 +4,25 @@
 #include "engine/transposition_table.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <type_traits>
 
 namespace engine {
 
+static_assert(std::is_trivially_copyable_v<TranspositionTable::Entry>);
+
+void TranspositionTable::Release::operator()(Bucket* buckets) const noexcept {
+    std::free(buckets);
+}
+
 TranspositionTable::TranspositionTable(int log2Buckets)
-    : buckets_(std::make_unique<Bucket[]>(std::size_t{1} << log2Buckets)),
-      mask_((std::uint64_t{1} << log2Buckets) - 1) {}
+    : buckets_(static_cast<Bucket*>(std::calloc(std::size_t{1} << log2Buckets, sizeof(Bucket)))),
+      mask_((std::uint64_t{1} << log2Buckets) - 1) {
+    if (!buckets_) {
+        throw std::bad_alloc();
+    }
+}
 
 void TranspositionTable::newSearch() noexcept {
     // Generation 0 marks never-written entries. After 255 searches the stamps would come round again, so

@@ -27,7 +27,7 @@ class TranspositionTable {
         std::uint8_t generation = 0;
     };
 
-    /// The table with 2^log2Buckets buckets; allocates them.
+    /// The table with 2^log2Buckets buckets; allocates them. Throws std::bad_alloc when that fails.
     explicit TranspositionTable(int log2Buckets);
 
     /// Starts a new search: everything stored so far is forgotten.
@@ -43,8 +43,13 @@ class TranspositionTable {
     struct Bucket {
         Entry entries[2];
     };
+    struct Release {
+        void operator()(Bucket* buckets) const noexcept;
+    };
 
-    std::unique_ptr<Bucket[]> buckets_;
+    // From calloc: the system hands out zeroed pages as they are first touched, so a large table costs
+    // nothing until the search uses it, and a never-written entry reads as empty (generation 0).
+    std::unique_ptr<Bucket[], Release> buckets_;
     std::uint64_t mask_;
     std::uint8_t generation_ = 0;
 };

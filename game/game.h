@@ -70,6 +70,9 @@ class Game {
     /// Red's spiders as counted when the last game was decided; 0 before that and after a new game.
     int redScore() const noexcept { return redScore_; }
 
+    /// The same cells, turn, move counter, indicator, cursor sides and scores.
+    bool operator==(const Game&) const = default;
+
   private:
     void put(CellIndex i, Side side) noexcept;
     void showIndicator(Side side, Changes& changes) noexcept;

@@ -14,10 +14,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
 # What the game needs to build and run, and what its tests need on top.
-play_packages=(cmake make g++ qt6-base-dev libgl-dev
+play_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-wayland
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
+# qt6-tools-dev and libqt6opengl6-dev (which QUiLoader's CMake package needs) build the Designer plugin and its test.
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian)
+               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian
+               weston dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+               qt6-tools-dev libqt6opengl6-dev)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;

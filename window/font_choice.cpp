@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QSet>
 #include <QStringList>
 #include <array>
@@ -18,14 +19,20 @@ struct LookAlike {
     QStringView typeface;
     QStringView fontFile;  ///< a file to register when neither the typeface nor its stand-ins are installed
     std::array<QStringView, 2> standIns;
+    /// Line spacing over font size in the typeface's own metrics: (ascent + descent + line gap) / em.
+    double lineSpacing;
 };
 
-// Debian's fonts-wine puts Tahoma where fontconfig does not look, so it is registered with Qt directly.
+// Debian's fonts-wine puts Tahoma where fontconfig does not look, so it is registered with Qt directly. Its
+// Tahoma has far tighter line metrics than the typeface, whose spacing the table keeps.
 constexpr std::array<LookAlike, 4> kLookAlikes{{
-    {u"Tahoma", u"/usr/share/wine/fonts/tahoma.ttf", {u"Liberation Sans", u"DejaVu Sans"}},
-    {u"Arial Narrow", {}, {u"Liberation Sans Narrow", u"Liberation Sans"}},
-    {u"Times New Roman", {}, {u"Liberation Serif", u"DejaVu Serif"}},
-    {u"Comic Sans MS", {}, {u"Comic Neue", u"Liberation Sans"}},
+    {u"Tahoma",
+     u"/usr/share/wine/fonts/tahoma.ttf",
+     {u"Liberation Sans", u"DejaVu Sans"},
+     (2049 + 423) / 2048.0},
+    {u"Arial Narrow", {}, {u"Liberation Sans Narrow", u"Liberation Sans"}, (1854 + 434 + 67) / 2048.0},
+    {u"Times New Roman", {}, {u"Liberation Serif", u"DejaVu Serif"}, (1825 + 443 + 87) / 2048.0},
+    {u"Comic Sans MS", {}, {u"Comic Neue", u"Liberation Sans"}, (2257 + 597) / 2048.0},
 }};
 
 QString registeredFamily(QStringView fontFile) {
@@ -85,6 +92,15 @@ QFont FontChoice::font(const FontDescription& description) {
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+qreal FontChoice::lineSpacing(const FontDescription& description) {
+    for (const LookAlike& lookAlike : kLookAlikes) {
+        if (description.typeface.compare(lookAlike.typeface, Qt::CaseInsensitive) == 0) {
+            return pointsToPixels(description.points) * lookAlike.lineSpacing;
+        }
+    }
+    return QFontMetricsF(font(description)).lineSpacing();
 }
 
 }  // namespace window

@@ -22,6 +22,12 @@ class FontChoice {
     /// The font for a description: its family, its weight, and its size in whole pixels at 96 logical
     /// dots per inch, so that text keeps its size relative to the layout, which is in twips.
     static QFont font(const FontDescription& description);
+
+    /// The distance from one line to the next that the description's typeface itself gives at its size (its
+    /// ascent, descent and line gap as its own metrics lay them out), in logical pixels, so that wrapped text
+    /// keeps its line spacing whichever font stands in; for a typeface not in the table, the installed font's
+    /// line spacing.
+    static qreal lineSpacing(const FontDescription& description);
 };
 
 }  // namespace window

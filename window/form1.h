@@ -33,9 +33,9 @@ class Form1 : public QWidget, public border::BorderContainer {
     Q_OBJECT
 
   public:
-    /// Throws border::BorderError when the border control cannot read its stored settings or fails its
-    /// first paint while they are read (neither happens with the stored settings); nothing of the game has
-    /// run then. A failure of the paint at start-up leaves the frame unpainted and the game playable.
+    /// Throws border::PropertyConversionError when the border control cannot read its stored settings (it
+    /// can with the stored ones); nothing of the game has run then. A paint that fails leaves the frame
+    /// unpainted and the game playable.
     explicit Form1(QWidget* parent = nullptr);
     ~Form1() override;
 
@@ -94,6 +94,7 @@ class Form1 : public QWidget, public border::BorderContainer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void paintFrame();
@@ -103,6 +104,7 @@ class Form1 : public QWidget, public border::BorderContainer {
     void apply(const game::Changes& changes);
     void display(const game::Changes& changes);
     void showCell(int index);
+    void nameScores();
     const PictureRef& pictureOf(game::Side side) const;
     void showResult(game::Outcome outcome);
 

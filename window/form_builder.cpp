@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "border/morph_border.h"
 #include "border/ole_color.h"
@@ -23,6 +24,7 @@
 #include "window/picture_box.h"
 #include "window/screen_placement.h"
 #include "window/twips.h"
+#include "window/wrapped_label.h"
 
 namespace window {
 namespace {
@@ -69,7 +71,17 @@ QWidget* makeFrame(const ControlDescription& d, const Context& c, border::Drawin
 }
 
 QWidget* makeLabel(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
-    auto* label = new QLabel(c.parent);
+    QLabel* label = nullptr;
+    if (d.wordWrap) {
+        // Wrapped lines keep the spacing of the typeface the description names.
+        auto* wrapped = new WrappedLabel(c.parent);
+        if (d.font) {
+            wrapped->setLinePitch(FontChoice::lineSpacing(*d.font));
+        }
+        label = wrapped;
+    } else {
+        label = new QLabel(c.parent);
+    }
     label->setTextFormat(Qt::PlainText);
     label->setText(d.text.toString());
     label->setWordWrap(d.wordWrap);
@@ -118,17 +130,12 @@ QWidget* makeBorderControl(const ControlDescription&, const Context& c, border::
     return control;
 }
 
-// The settings are read once the control stands in its place, as a host restores a stored control.
-void readStoredSettings(const ControlDescription& d, QWidget* widget) {
-    auto* control = qobject_cast<MorphBorder*>(widget);
-    if (control == nullptr) {
-        return;
-    }
-    border::PropertyBag bag;
-    for (const StoredProperty& p : d.storedProperties) {
-        bag.set(p.key.toString(), QVariant(p.value));
-    }
-    control->ReadProperties(bag);
+QVariant storedValue(qint32 number) {
+    return QVariant(number);
+}
+
+QVariant storedValue(QStringView text) {
+    return QVariant(text.toString());
 }
 
 using Factory = QWidget* (*)(const ControlDescription&, const Context&, border::DrawingSurface**);
@@ -233,7 +240,6 @@ BuiltControls FormBuilder::build(const FormDescription& description, QWidget* fo
         if (d.tabIndex && widget->focusPolicy() != Qt::NoFocus) {
             tabOrder.emplace_back(*d.tabIndex, widget);
         }
-        readStoredSettings(d, widget);
     }
 
     std::stable_sort(tabOrder.begin(), tabOrder.end(),
@@ -242,6 +248,20 @@ BuiltControls FormBuilder::build(const FormDescription& description, QWidget* fo
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     }
     return built;
+}
+
+void FormBuilder::restoreStoredSettings(const FormDescription& description, const BuiltControls& built) {
+    for (const ControlDescription& d : description.controls) {
+        auto* control = qobject_cast<MorphBorder*>(built.widget(d.name, d.index));
+        if (control == nullptr) {
+            continue;
+        }
+        border::PropertyBag store;
+        for (const StoredProperty& p : d.storedProperties) {
+            store.set(p.key.toString(), std::visit([](auto value) { return storedValue(value); }, p.value));
+        }
+        control->ReadProperties(store);
+    }
 }
 
 }  // namespace window

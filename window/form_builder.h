@@ -13,9 +13,9 @@ class BorderContainer;
 namespace window {
 
 /// Builds the controls of a description onto an existing form widget, in stored order: each control is
-/// made, placed in its container (the form or a frame built before it) at its position in pixels, given
-/// its texts, font, colours and looks, and a border control receives its stored settings through
-/// ReadProperties, which paints it. Then the focus order follows the tab indices. Timers are not built.
+/// made, placed in its container (the form or a frame built before it) at its position in pixels and given
+/// its texts, font, colours and looks. Then the focus order follows the tab indices. Timers are not built.
+/// Border controls receive their stored settings afterwards, once the container lists every control.
 class FormBuilder {
   public:
     /// Gives a top-level widget the window's own settings: title, icon, fixed client size, title-bar
@@ -24,9 +24,14 @@ class FormBuilder {
     static void setUpWindow(const FormDescription& description, QWidget* form);
 
     /// form: the widget of the window itself; container: the host the border controls see (usually the
-    /// form). Throws what a border control's ReadProperties throws (border::BorderError).
+    /// form).
     static BuiltControls build(const FormDescription& description, QWidget* form,
                                border::BorderContainer* container);
+
+    /// Gives each border control of built its stored settings through ReadProperties, which paints it.
+    /// Called once the container lists the built controls, so that a stored TargetControlName finds its
+    /// control. Throws border::PropertyConversionError for a stored value that cannot be read.
+    static void restoreStoredSettings(const FormDescription& description, const BuiltControls& built);
 };
 
 }  // namespace window

@@ -5,19 +5,18 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <QtMath>
+#include <algorithm>
 #include <utility>
 
-#include "border/gdi.h"
-#include "window/twips.h"
+#include "border/twips.h"
 
 namespace window {
 
 PersistentSurface::PersistentSurface(QWidget* owner, QColor background)
     : m_owner(owner), m_background(background) {}
 
-PersistentSurface::~PersistentSurface() {
-    releaseContext();
-}
+PersistentSurface::~PersistentSurface() = default;
 
 void PersistentSurface::setBackground(QColor background) {
     m_background = background;
@@ -36,38 +35,51 @@ void PersistentSurface::paintFace(QPainter& painter, const QRect& area) const {
     }
 }
 
+namespace {
+
+constexpr double kStripPixels = 16383;
+
+}  // namespace
+
 void PersistentSurface::paint(QPainter& painter, const QRect& exposed) const {
     if (m_autoRedraw && !m_image.isNull()) {
-        painter.drawImage(exposed.topLeft(), m_image, exposed);
+        // The image holds device pixels: the exposed part of it is taken at the image's own ratio.
+        const qreal ratio = m_image.devicePixelRatio();
+        // In strips of fewer than 16384 device pixels: Qt hands a larger image to a pool of threads, eight of
+        // them started for the window's first paint, more than the copy itself costs.
+        const int rows = std::max(1, int(kStripPixels / std::max(1.0, exposed.width() * ratio * ratio)));
+        for (int top = exposed.top(); top <= exposed.bottom(); top += rows) {
+            const QRect strip(exposed.left(), top, exposed.width(),
+                              std::min(rows, exposed.bottom() + 1 - top));
+            painter.drawImage(
+                QRectF(strip), m_image,
+                QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio));
+        }
         return;
     }
     paintFace(painter, exposed);
 }
 
+qreal PersistentSurface::devicePixelRatio() const {
+    return m_owner->devicePixelRatioF();
+}
+
 void PersistentSurface::makeImage() {
-    const QSize size = m_owner->size();
-    if (!m_image.isNull() && m_image.size() == size) {
+    const qreal ratio = devicePixelRatio();
+    const QSize size(qCeil(m_owner->width() * ratio), qCeil(m_owner->height() * ratio));
+    if (!m_image.isNull() && m_image.size() == size && m_image.devicePixelRatio() == ratio) {
         return;
     }
     QImage image(size, QImage::Format_RGB32);
-    {
+    image.setDevicePixelRatio(ratio);
+    if (!image.isNull()) {
         QPainter painter(&image);
-        paintFace(painter, image.rect());
+        paintFace(painter, QRect(QPoint(0, 0), m_owner->size()));
         if (!m_image.isNull()) {
             painter.drawImage(0, 0, m_image);
         }
     }
-    // The drawing layer keeps a pointer to the image, so its context is renewed with it.
-    releaseContext();
     m_image = std::move(image);
-    m_hdc = border::gdi::CreateImageDC(&m_image);
-}
-
-void PersistentSurface::releaseContext() {
-    if (m_hdc != 0) {
-        border::gdi::DeleteDC(m_hdc);
-        m_hdc = 0;
-    }
 }
 
 void PersistentSurface::resize() {
@@ -87,36 +99,17 @@ void PersistentSurface::setAutoRedraw(bool on) {
     m_owner->update();
 }
 
-quint32 PersistentSurface::hdc() {
+QImage* PersistentSurface::persistentImage() {
     makeImage();
-    return m_hdc;
-}
-
-double PersistentSurface::twipsPerUnit(bool horizontal) const {
-    switch (m_scaleMode) {
-        case 2:  // points
-            return 20.0;
-        case 3:  // pixels
-            return kTwipsPerPixel;
-        case 4:  // characters: 120 twips across, 240 down
-            return horizontal ? 120.0 : 240.0;
-        case 5:  // inches
-            return 1440.0;
-        case 6:  // millimetres
-            return 1440.0 / 25.4;
-        case 7:  // centimetres
-            return 1440.0 / 2.54;
-        default:  // twips
-            return 1.0;
-    }
+    return &m_image;
 }
 
 double PersistentSurface::scaleWidth() const {
-    return m_owner->width() * double(kTwipsPerPixel) / twipsPerUnit(true);
+    return border::pixelsInScaleUnits(m_owner->width(), m_scaleMode, true);
 }
 
 double PersistentSurface::scaleHeight() const {
-    return m_owner->height() * double(kTwipsPerPixel) / twipsPerUnit(false);
+    return border::pixelsInScaleUnits(m_owner->height(), m_scaleMode, false);
 }
 
 }  // namespace window

@@ -16,9 +16,10 @@ class QWidget;
 namespace window {
 
 /// Belongs to one widget, whose inner size is the surface's. While AutoRedraw is off the widget shows its
-/// background colour and picture; turning AutoRedraw on makes a persistent image of them, which drawing
-/// through hdc() changes and which the widget then shows instead. The image and its drawing context are
-/// made when first needed, so a surface nothing draws on costs nothing.
+/// background colour and picture; turning AutoRedraw on makes a persistent image of them, which the border
+/// control draws on and which the widget then shows instead. The image has the device pixels of the
+/// widget's screen (twice as many each way at a ratio of 2) and is made when first needed, so a surface
+/// nothing draws on costs nothing.
 class PersistentSurface final : public border::DrawingSurface {
   public:
     PersistentSurface(QWidget* owner, QColor background);
@@ -34,9 +35,9 @@ class PersistentSurface final : public border::DrawingSurface {
 
     /// Paints what the widget shows in the exposed rectangle.
     void paint(QPainter& painter, const QRect& exposed) const;
-    /// Follows the widget's new size: what the image held stays at the top-left.
+    /// Follows the widget's new size or device pixel ratio: what the image held stays at the top-left.
     void resize();
-    /// The persistent image; null until AutoRedraw is first turned on or hdc() first asked for.
+    /// The persistent image; null until AutoRedraw is first turned on or the image first asked for.
     const QImage& image() const { return m_image; }
 
     void setAutoRedraw(bool on) override;
@@ -45,19 +46,17 @@ class PersistentSurface final : public border::DrawingSurface {
     int scaleMode() const override { return m_scaleMode; }
     double scaleWidth() const override;
     double scaleHeight() const override;
-    quint32 hdc() override;
+    QImage* persistentImage() override;
+    qreal devicePixelRatio() const override;
 
   private:
     void makeImage();
-    void releaseContext();
     void paintFace(QPainter& painter, const QRect& area) const;
-    double twipsPerUnit(bool horizontal) const;
 
     QWidget* m_owner;
     QColor m_background;
     PictureRef m_picture;
     QImage m_image;
-    quint32 m_hdc = 0;
     bool m_autoRedraw = false;
     int m_scaleMode = 1;
 };

@@ -3,23 +3,13 @@
 // Conversion between the twips of a window description and Qt's device-independent pixels.
 #pragma once
 
+#include "border/twips.h"
+
 namespace window {
 
-/// Twips in one device-independent pixel: 1440 twips make an inch of 96 logical dots.
-inline constexpr int kTwipsPerPixel = 15;
-
-/// The nearest whole pixel to a length in twips. As 15 is odd there are no ties to break.
-constexpr int twipsToPixels(int twips) {
-    const int whole = twips / kTwipsPerPixel;
-    const int rest = twips % kTwipsPerPixel;
-    if (2 * rest > kTwipsPerPixel) {
-        return whole + 1;
-    }
-    if (2 * rest < -kTwipsPerPixel) {
-        return whole - 1;
-    }
-    return whole;
-}
+// The twips conversion is the border library's, shared with the border control.
+using border::kTwipsPerPixel;
+using border::twipsToPixels;
 
 /// The pixel size of a font given in points, at the 96 logical dots per inch the twips assume.
 constexpr int pointsToPixels(double points) {

@@ -29,12 +29,4 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 ReportedSizeSurface::ReportedSizeSurface(double scaleWidth, double scaleHeight, QSize realSize)
     : m_image(realSize), m_scaleWidth(scaleWidth), m_scaleHeight(scaleHeight) {}
 
-BlitRecorder::BlitRecorder() {
-    border::gdi::setBlitObserver([this](const border::gdi::BlitCall& call) { calls.push_back(call); });
-}
-
-BlitRecorder::~BlitRecorder() {
-    border::gdi::setBlitObserver({});
-}
-
 }  // namespace testhost

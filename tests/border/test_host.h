@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "border/border_host.h"
-#include "border/gdi.h"
 #include "border/image_surface.h"
 
 namespace testhost {
@@ -41,7 +40,7 @@ class ReportedSizeSurface final : public border::DrawingSurface {
     int scaleMode() const override { return m_image.scaleMode(); }
     double scaleWidth() const override { return m_scaleWidth; }
     double scaleHeight() const override { return m_scaleHeight; }
-    quint32 hdc() override { return m_image.hdc(); }
+    QImage* persistentImage() override { return m_image.persistentImage(); }
 
   private:
     border::ImageSurface m_image;
@@ -68,23 +67,6 @@ class Container final : public border::BorderContainer {
     };
     border::DrawingSurface* m_own;
     std::vector<Control> m_controls;
-};
-
-/// Records every block copy of the drawing layer while it lives.
-class BlitRecorder {
-  public:
-    BlitRecorder();
-    ~BlitRecorder();
-    BlitRecorder(const BlitRecorder&) = delete;
-    BlitRecorder& operator=(const BlitRecorder&) = delete;
-    std::vector<border::gdi::BlitCall> calls;
-};
-
-/// The live objects of the drawing layer, to compare before and after.
-struct LiveObjects {
-    int contexts = border::gdi::liveContexts();
-    int bitmaps = border::gdi::liveBitmaps();
-    int regions = border::gdi::liveRegions();
 };
 
 /// The image's pixels as 0xRRGGBB.

@@ -1,30 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of the drawing layer: handles, bitmaps, stretching, polygon regions, clipped block copies, colours.
+// Tests of the drawing objects: the nearest-neighbour stretch, band surfaces, side regions and colours.
 #include <QApplication>
 #include <QPalette>
 #include <QPolygon>
 #include <QRegion>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
-#include "border/gdi.h"
-
-namespace gdi = border::gdi;
-using gdi::Handle;
+#include "border/band_surface.h"
+#include "border/border_error.h"
+#include "border/ole_color.h"
+#include "border/side_region.h"
 
 namespace {
 
 constexpr quint32 kBlack = 0xFF000000u;
 
-border::BitmapInfoHeader header(qint32 width, qint32 height) {
-    border::BitmapInfoHeader h;
-    h.size = 40;
-    h.width = width;
-    h.height = height;
-    h.planes = 1;
-    h.bitCount = 32;
-    return h;
+// A strip of width x height pixels stored bottom row first, as FillGradient leaves one.
+border::GradientStrip strip(const QList<quint32>& pixels, qint32 width, qint32 height) {
+    border::GradientStrip s;
+    s.Header.size = 40;
+    s.Header.width = width;
+    s.Header.height = height;
+    s.Header.planes = 1;
+    s.Header.bitCount = 32;
+    s.Pixels = pixels;
+    return s;
 }
 
 // Entries 1, 2, 3, ... so that every source pixel is told apart from black (0).
@@ -68,37 +71,6 @@ std::vector<QPoint> pixelsOf(const QRegion& region) {
     return sorted(pixels);
 }
 
-// An off-screen context with a fresh bitmap of the given size selected; released by the destructor.
-struct Band {
-    Band(int width, int height)
-        : dc(gdi::CreateCompatibleDC(0)),
-          bitmap(gdi::CreateCompatibleBitmap(0, width, height)),
-          old(gdi::SelectObject(dc, bitmap)) {}
-    ~Band() {
-        gdi::SelectObject(dc, old);
-        gdi::DeleteObject(bitmap);
-        gdi::DeleteDC(dc);
-    }
-    Band(const Band&) = delete;
-    Band& operator=(const Band&) = delete;
-    Handle dc;
-    Handle bitmap;
-    Handle old;
-};
-
-// A context onto an image of ours.
-struct Canvas {
-    Canvas(int width, int height, QRgb fill) : image(width, height, QImage::Format_RGB32) {
-        image.fill(fill);
-        dc = gdi::CreateImageDC(&image);
-    }
-    ~Canvas() { gdi::DeleteDC(dc); }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    QImage image;
-    Handle dc = 0;
-};
-
 }  // namespace
 
 class TestDrawingLayer : public QObject {
@@ -114,96 +86,95 @@ class TestDrawingLayer : public QObject {
         QApplication::setPalette(palette);
     }
 
-    void zeroHandlesDoNothing() {
-        const int contexts = gdi::liveContexts();
-        const int bitmaps = gdi::liveBitmaps();
-        const int regions = gdi::liveRegions();
-        const QList<quint32> pixels = numbered(4);
-        const QList<qint64> results{gdi::SelectObject(0, 0),
-                                    gdi::DeleteObject(0),
-                                    gdi::DeleteDC(0),
-                                    gdi::StretchDIBits(0, 0, 0, 2, 2, 0, 0, 2, 2, pixels, header(2, 2)),
-                                    gdi::OffsetRgn(0, 1, 1),
-                                    gdi::SelectClipRgn(0, 0),
-                                    gdi::BitBlt(0, 0, 0, 2, 2, 0, 0, 0),
-                                    gdi::GetRgnBox(0).right,
-                                    gdi::bitmapSize(0).isValid(),
-                                    gdi::CreatePolygonRgn(nullptr, 5, gdi::FillMode::Winding)};
-        QCOMPARE(results, QList<qint64>(results.size(), 0));
-        QCOMPARE((QList<int>{gdi::liveContexts(), gdi::liveBitmaps(), gdi::liveRegions()}),
-                 (QList<int>{contexts, bitmaps, regions}));
+    // Which source entry each destination entry takes, and the stepping that works it out without dividing.
+    void nearestSource_data() {
+        QTest::addColumn<int>("sourceLength");
+        QTest::addColumn<int>("destLength");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("one to one") << 4 << 4 << QList<int>{0, 1, 2, 3};
+        QTest::newRow("3 onto 4 repeats the middle") << 3 << 4 << QList<int>{0, 1, 1, 2};
+        QTest::newRow("24 onto 25 repeats one entry")
+            << 24 << 25 << QList<int>{0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                      12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+        QTest::newRow("one entry everywhere") << 1 << 3 << QList<int>{0, 0, 0};
+        QTest::newRow("shrinking takes the entry under each centre") << 4 << 2 << QList<int>{1, 3};
+        QTest::newRow("49 onto 50, as at twice the scale") << 49 << 50 << [] {
+            QList<int> l;
+            for (int i = 0; i < 50; ++i) {
+                l.append(int((2 * i + 1) * 49 / 100));
+            }
+            return l;
+        }();
+    }
+    void nearestSource() {
+        QFETCH(int, sourceLength);
+        QFETCH(int, destLength);
+        QFETCH(QList<int>, expected);
+        QList<int> byFormula;
+        QList<int> bySteps;
+        border::NearestSourceSteps steps(destLength, sourceLength);
+        for (int i = 0; i < destLength; ++i, steps.next()) {
+            byFormula.append(int(border::nearestSource(i, destLength, sourceLength)));
+            bySteps.append(int(steps.current()));
+        }
+        QCOMPARE(byFormula, expected);
+        QCOMPARE(bySteps, expected);
     }
 
-    void createBitmap_data() {
+    void bandSize_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<QSize>("expected");  // empty: no bitmap
-        QTest::newRow("ordinary") << 5 << 3 << QSize(5, 3);
-        QTest::newRow("no width gives 1 x 1") << 0 << 7 << QSize(1, 1);
-        QTest::newRow("no height gives 1 x 1") << 7 << 0 << QSize(1, 1);
-        QTest::newRow("negative width fails") << -1 << 3 << QSize();
-        QTest::newRow("negative height fails") << 3 << -1 << QSize();
-        QTest::newRow("too large to allocate fails") << 100000 << 100000 << QSize();
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<bool>("hasPixels");
+        QTest::newRow("ordinary") << 5 << 3 << QSize(5, 3) << true;
+        QTest::newRow("no width gives 1 x 1") << 0 << 7 << QSize(1, 1) << true;
+        QTest::newRow("no height gives 1 x 1") << 7 << 0 << QSize(1, 1) << true;
+        QTest::newRow("too large to allocate has no pixels")
+            << 100000 << 100000 << QSize(100000, 100000) << false;
     }
-    void createBitmap() {
+    void bandSize() {
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QSize, expected);
-        const Handle bitmap = gdi::CreateCompatibleBitmap(0, width, height);
-        QCOMPARE(bitmap == 0, expected.isEmpty());
-        QCOMPARE(gdi::bitmapSize(bitmap), expected);
-        if (bitmap != 0) {
-            const QImage pixels = gdi::bitmapImage(bitmap);
+        QFETCH(bool, hasPixels);
+        border::BandSurface band(width, height);
+        QCOMPARE(band.size(), expected);
+        QCOMPARE(!band.image().isNull(), hasPixels);
+        if (hasPixels) {
+            const QImage& pixels = band.image();
+            QCOMPARE(pixels.size(), expected);
             QVERIFY2(std::all_of(reinterpret_cast<const quint32*>(pixels.constBits()),
                                  reinterpret_cast<const quint32*>(pixels.constBits()) +
                                      pixels.width() * pixels.height(),
                                  [](quint32 p) { return p == kBlack; }),
-                     "a fresh bitmap is black");
-            QVERIFY(gdi::DeleteObject(bitmap));
+                     "a fresh band is black");
         }
+        // Stretching into a band without pixels and copying from it do nothing.
+        QImage target(2, 2, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        band.stretch(strip(numbered(4), 2, 2), QRect(0, 0, 2, 2), QSize(2, 2));
+        band.copyThrough(QRegion(0, 0, 2, 2), target, QRect(0, 0, 2, 2));
+        QCOMPARE(target.pixel(0, 0), hasPixels ? quint32(0xFF000003) : quint32(0xFFFFFFFF));
     }
 
-    void selectAndDelete() {
-        const int contexts = gdi::liveContexts();
-        const int bitmaps = gdi::liveBitmaps();
-        const Handle dc = gdi::CreateCompatibleDC(0);
-        const Handle bitmap = gdi::CreateCompatibleBitmap(0, 2, 2);
-        QCOMPARE((QList<int>{gdi::liveContexts() - contexts, gdi::liveBitmaps() - bitmaps}),
-                 (QList<int>{1, 1}));
-        const Handle stock = gdi::SelectObject(dc, bitmap);
-        QVERIFY(stock != 0);
-        QCOMPARE(gdi::selectedBitmap(dc), bitmap);
-        QVERIFY2(!gdi::DeleteObject(bitmap), "a selected bitmap stays");
-        QVERIFY2(!gdi::DeleteObject(stock), "the default bitmap cannot be deleted");
-        QCOMPARE(gdi::SelectObject(dc, stock), bitmap);
-        QVERIFY(gdi::DeleteObject(bitmap));
-        QVERIFY(gdi::DeleteDC(dc));
-        QVERIFY2(!gdi::DeleteDC(dc), "a deleted handle is gone");
-        QCOMPARE((QList<int>{gdi::liveContexts(), gdi::liveBitmaps()}), (QList<int>{contexts, bitmaps}));
-    }
-
-    // Every case is drawn into an off-screen bitmap (written when read) and onto an image (written at once).
+    // The band starts black (0); a strip of numbered pixels shows which source pixel lands where.
     void stretch_data() {
         QTest::addColumn<QSize>("destination");
         QTest::addColumn<QList<quint32>>("source");
         QTest::addColumn<int>("sourceWidth");
-        QTest::addColumn<int>("sourceHeight");  // negative: top row first
-        QTest::addColumn<QRect>("to");
+        QTest::addColumn<int>("sourceHeight");
+        QTest::addColumn<QRect>("to");  // at the band's top-left corner
         QTest::addColumn<QRect>("from");
         QTest::addColumn<QString>("expected");
         QTest::newRow("3 rows onto 4 from the bottom, outer rows left out")
             << QSize(1, 4) << numbered(5) << 1 << 5 << QRect(0, 0, 1, 4) << QRect(0, 1, 1, 3)
             << "4 | 3 | 3 | 2";
-        QTest::newRow("a top-down buffer counts from the top")
-            << QSize(1, 4) << numbered(5) << 1 << -5 << QRect(0, 0, 1, 4) << QRect(0, 1, 1, 3)
-            << "2 | 3 | 3 | 4";
         QTest::newRow("3 columns onto 4, rows one to one")
             << QSize(4, 1) << numbered(5) << 5 << 1 << QRect(0, 0, 4, 1) << QRect(1, 0, 3, 1) << "2 3 3 4";
         QTest::newRow("shrinking takes the pixel under each centre")
             << QSize(1, 2) << numbered(4) << 1 << 4 << QRect(0, 0, 1, 2) << QRect(0, 0, 1, 4) << "3 | 1";
-        QTest::newRow("part of the destination outside the bitmap")
-            << QSize(3, 2) << numbered(4) << 2 << 2 << QRect(1, -1, 2, 2) << QRect(0, 0, 2, 2)
-            << "0 1 2 | 0 0 0";
+        QTest::newRow("part of the destination outside the band")
+            << QSize(2, 1) << numbered(6) << 3 << 2 << QRect(0, 0, 3, 2) << QRect(0, 0, 3, 2) << "4 5";
         QTest::newRow("an empty source draws nothing")
             << QSize(1, 3) << numbered(5) << 1 << 5 << QRect(0, 0, 1, 3) << QRect(0, 1, 1, 0) << "0 | 0 | 0";
         QTest::newRow("a source leaving the buffer draws nothing")
@@ -217,68 +188,53 @@ class TestDrawingLayer : public QObject {
         QFETCH(QRect, to);
         QFETCH(QRect, from);
         QFETCH(QString, expected);
-        Band band(destination.width(), destination.height());
-        Canvas canvas(destination.width(), destination.height(), kBlack);
-        for (Handle dc : {band.dc, canvas.dc}) {
-            gdi::StretchDIBits(dc, to.x(), to.y(), to.width(), to.height(), from.x(), from.y(), from.width(),
-                               from.height(), source, header(sourceWidth, sourceHeight));
-        }
-        QCOMPARE(rows(gdi::bitmapImage(band.bitmap)) + " / " + rows(canvas.image),
-                 expected + " / " + expected);
+        border::BandSurface band(destination.width(), destination.height());
+        band.stretch(strip(source, sourceWidth, sourceHeight), from, to.size());
+        QCOMPARE(rows(band.image()), expected);
     }
 
-    void stretchKeepsTheBufferAsGiven() {
-        Band band(2, 2);
-        QList<quint32> source = numbered(4);
-        gdi::StretchDIBits(band.dc, 0, 0, 2, 2, 0, 0, 2, 2, source, header(2, 2));
-        source.fill(99);
-        QCOMPARE(rows(gdi::bitmapImage(band.bitmap)), QString("3 4 | 1 2"));
+    void stretchKeepsTheStripAsItWas() {
+        border::BandSurface band(2, 2);
+        border::GradientStrip source = strip(numbered(4), 2, 2);
+        band.stretch(source, QRect(0, 0, 2, 2), QSize(2, 2));
+        source.Pixels.fill(99);
+        QCOMPARE(rows(band.image()), QString("3 4 | 1 2"));
     }
 
-    // A block copy from a freshly stretched band, through a clip, against the same band's written pixels.
-    void copyFromStretchedBand_data() {
-        QTest::addColumn<QSize>("band");
-        QTest::addColumn<bool>("rowsAlike");
-        QTest::newRow("narrow band, every row alike") << QSize(25, 40) << true;
-        QTest::newRow("narrow band, rows differ") << QSize(25, 40) << false;
-        QTest::newRow("wide band") << QSize(100, 25) << false;
+    // A block copy from a stretched band, through a clip and at an offset: the band's pixels where the clip
+    // and the target allow, the target's own elsewhere.
+    void copyThroughClip_data() {
+        QTest::addColumn<QImage::Format>("format");
+        QTest::newRow("32-bit target, copied row by row") << QImage::Format_RGB32;
+        QTest::newRow("24-bit target, painted") << QImage::Format_RGB888;
     }
-    void copyFromStretchedBand() {
-        QFETCH(QSize, band);
-        QFETCH(bool, rowsAlike);
-        const int w = band.width() + 1;
-        const int h = band.height() + 2;
+    void copyThroughClip() {
+        QFETCH(QImage::Format, format);
+        const QSize size(25, 40);
         QList<quint32> source;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                source.append(quint32((rowsAlike ? 0 : y * 1000) + x + 1));
+        for (int y = 0; y < size.height() + 2; ++y) {
+            for (int x = 0; x < size.width() + 1; ++x) {
+                source.append(quint32(y * 1000 + x + 1));
             }
         }
-        Band copied(band.width(), band.height());
-        Band reference(band.width(), band.height());
-        for (Handle dc : {copied.dc, reference.dc}) {
-            gdi::StretchDIBits(dc, 0, 0, band.width() - 2, band.height(), 1, 1, w - 2, h - 3, source,
-                               header(w, h));
-        }
-        const QImage bandPixels = gdi::bitmapImage(reference.bitmap);
+        border::BandSurface band(size.width(), size.height());
+        band.stretch(strip(source, size.width() + 1, size.height() + 2),
+                     QRect(1, 1, size.width() - 1, size.height() - 1), size);
+        const QImage bandPixels = band.image();
 
-        Canvas canvas(130, 70, qRgb(255, 255, 255));
-        const QPoint at(7, 5);
+        QImage canvas(130, 70, format);
+        canvas.fill(Qt::white);
+        const QPoint at(-7, 5);
         const QList<QPoint> triangle{{0, 0}, {120, 3}, {20, 64}, {0, 0}};
-        const Handle clip =
-            gdi::CreatePolygonRgn(triangle.data(), int(triangle.size()), gdi::FillMode::Winding);
-        gdi::SelectClipRgn(canvas.dc, clip);
-        gdi::BitBlt(canvas.dc, at.x(), at.y(), band.width(), band.height(), copied.dc, 0, 0);
-        gdi::SelectClipRgn(canvas.dc, 0);
-        gdi::DeleteObject(clip);
-
-        QImage expected(canvas.image.size(), QImage::Format_RGB32);
-        expected.fill(qRgb(255, 255, 255));
         const QRegion inside(QPolygon(triangle), Qt::WindingFill);
-        for (const QPoint& p : pixelsOf(inside.intersected(QRect(at, band)))) {
+        band.copyThrough(inside, canvas, QRect(at, size));
+
+        QImage expected(canvas.size(), format);
+        expected.fill(Qt::white);
+        for (const QPoint& p : pixelsOf(inside.intersected(QRect(at, size)).intersected(canvas.rect()))) {
             expected.setPixel(p, bandPixels.pixel(p - at));
         }
-        QCOMPARE(canvas.image, expected);
+        QCOMPARE(canvas, expected);
     }
 
     // Qt's own polygon regions serve as the reference for the pixels a polygon covers.
@@ -301,63 +257,35 @@ class TestDrawingLayer : public QObject {
     void polygonRegion() {
         QFETCH(QList<QPoint>, polygon);
         QFETCH(bool, winding);
-        const Handle region = gdi::CreatePolygonRgn(
-            polygon.data(), int(polygon.size()), winding ? gdi::FillMode::Winding : gdi::FillMode::Alternate);
-        const std::vector<QPoint> ours = sorted(gdi::regionPixels(region));
-        gdi::DeleteObject(region);
-        QCOMPARE(ours, pixelsOf(QRegion(QPolygon(polygon), winding ? Qt::WindingFill : Qt::OddEvenFill)));
+        const Qt::FillRule rule = winding ? Qt::WindingFill : Qt::OddEvenFill;
+        const QRegion ours = border::polygonRegion(polygon.data(), int(polygon.size()), rule);
+        QCOMPARE(pixelsOf(ours), pixelsOf(QRegion(QPolygon(polygon), rule)));
     }
 
     // Pixel (x, y) belongs to the region when its top-left corner lies inside, left edges included.
     void topBandCoverage() {
         const QList<QPoint> top{{0, 0}, {4, 4}, {8, 4}, {12, 0}, {0, 0}};
-        const Handle region = gdi::CreatePolygonRgn(top.data(), 5, gdi::FillMode::Winding);
         QStringList picture(5, QString(12, QLatin1Char('.')));
-        for (const QPoint& p : gdi::regionPixels(region)) {
+        for (const QPoint& p : pixelsOf(border::polygonRegion(top.data(), 5, Qt::WindingFill))) {
             picture[p.y()][p.x()] = QLatin1Char('#');
         }
-        gdi::DeleteObject(region);
         QCOMPARE(picture, (QStringList{"############", ".##########.", "..########..", "...######...",
                                        "............"}));
     }
 
-    void regionBoxAndOffset() {
+    void moveRegionTo() {
         const QList<QPoint> top{{0, 0}, {25, 25}, {676, 25}, {701, 0}, {0, 0}};
-        const Handle region = gdi::CreatePolygonRgn(top.data(), 5, gdi::FillMode::Winding);
-        auto box = [&] {
-            const gdi::Rect r = gdi::GetRgnBox(region);
-            return QList<int>{r.left, r.top, r.right, r.bottom};
-        };
-        QCOMPARE(box(), (QList<int>{0, 0, 701, 25}));
-        QVERIFY(gdi::OffsetRgn(region, -1, 617));
-        QCOMPARE(box(), (QList<int>{-1, 617, 700, 642}));
-        QVERIFY2(!gdi::OffsetRgn(region, 2147483647, 0), "a move beyond 32 bits is refused");
-        QCOMPARE(box(), (QList<int>{-1, 617, 700, 642}));
-        gdi::DeleteObject(region);
+        QRegion region = border::polygonRegion(top.data(), 5, Qt::WindingFill);
+        QCOMPARE(region.boundingRect(), QRect(0, 0, 701, 25));
+        border::moveRegionTo(region, -1, 617);
+        QCOMPARE(region.boundingRect(), QRect(-1, 617, 701, 25));
+        QVERIFY_THROWS_EXCEPTION(border::OverflowError, border::moveRegionTo(region, 2147483647, 0));
+        QCOMPARE(region.boundingRect(), QRect(-1, 617, 701, 25));
 
         const QList<QPoint> flat{{0, 0}, {0, 0}, {9, 0}, {9, 0}, {0, 0}};
-        const Handle empty = gdi::CreatePolygonRgn(flat.data(), 5, gdi::FillMode::Winding);
-        QVERIFY(gdi::OffsetRgn(empty, 5, 5));
-        const gdi::Rect r = gdi::GetRgnBox(empty);
-        QCOMPARE((QList<int>{r.left, r.top, r.right, r.bottom}), (QList<int>{0, 0, 0, 0}));
-        gdi::DeleteObject(empty);
-    }
-
-    void copyHonoursClipAndBounds() {
-        Band band(3, 2);
-        gdi::StretchDIBits(band.dc, 0, 0, 3, 2, 0, 0, 3, 2, numbered(6), header(3, 2));
-        Canvas canvas(4, 3, qRgb(0, 0, 0));
-        const QList<QPoint> square{{0, 0}, {2, 0}, {2, 2}, {0, 2}, {0, 0}};
-        const Handle clip = gdi::CreatePolygonRgn(square.data(), 5, gdi::FillMode::Winding);
-        gdi::SelectClipRgn(canvas.dc, clip);
-        gdi::BitBlt(canvas.dc, -1, 0, 5, 5, band.dc, 0, 0);
-        const QString clipped = rows(canvas.image);
-        gdi::SelectClipRgn(canvas.dc, 0);
-        gdi::BitBlt(canvas.dc, 1, 1, 3, 2, band.dc, 0, 0);
-        gdi::DeleteObject(clip);
-        // The band shows 4 5 6 over 1 2 3; copies land only where the clip and the band allow.
-        QCOMPARE(clipped + " / " + rows(canvas.image),
-                 QString("5 6 0 0 | 2 3 0 0 | 0 0 0 0 / 5 6 0 0 | 2 4 5 6 | 0 1 2 3"));
+        QRegion empty = border::polygonRegion(flat.data(), 5, Qt::WindingFill);
+        border::moveRegionTo(empty, 5, 5);
+        QVERIFY(empty.isEmpty());
     }
 
     void translateOleColor_data() {
@@ -381,9 +309,9 @@ class TestDrawingLayer : public QObject {
         QFETCH(quint32, ole);
         QFETCH(bool, translated);
         QFETCH(quint32, rgb);
-        quint32 result = 0xDEAD;
-        const bool ok = gdi::OleTranslateColor(ole, 0, &result) == 0;
-        QCOMPARE((QList<quint32>{ok, result}), (QList<quint32>{translated, rgb}));
+        const std::optional<quint32> result = border::translateOleColor(ole, QApplication::palette());
+        QCOMPARE((QList<quint32>{result.has_value(), result.value_or(0xDEAD)}),
+                 (QList<quint32>{translated, rgb}));
     }
 };
 

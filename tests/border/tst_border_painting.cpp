@@ -3,7 +3,9 @@
 // Tests of DisplayBorder: the target, the band surfaces, the mitred sides, their colours and the edge cases.
 #include <QApplication>
 #include <QPalette>
+#include <QSet>
 #include <QTest>
+#include <QtMath>
 #include <limits>
 #include <memory>
 #include <set>
@@ -12,7 +14,6 @@
 #include "border/morph_border.h"
 #include "test_host.h"
 
-namespace gdi = border::gdi;
 using border::BorderSide;
 using testhost::rgbAt;
 
@@ -30,20 +31,23 @@ struct Framed {
     MorphBorder control;
 };
 
-QString describe(const std::vector<gdi::BlitCall>& calls, const border::DrawingState& s) {
+// The sides the last paint copied, in order.
+QString describe(const border::DrawingState& s) {
     QStringList result;
-    for (const gdi::BlitCall& c : calls) {
-        const QString source = c.src == s.HorizontalDC ? QStringLiteral("horizontal")
-                               : c.src == s.VerticalDC ? QStringLiteral("vertical")
-                                                       : QStringLiteral("other");
-        result.append(QStringLiteral("%1 x %2 at (%3, %4) from %5%6")
-                          .arg(c.width)
-                          .arg(c.height)
-                          .arg(c.x)
-                          .arg(c.y)
-                          .arg(source, c.dst == s.TargetDC ? QString() : QStringLiteral(" elsewhere")));
+    for (const border::SideCopy& c : s.lastCopies) {
+        result.append(
+            QStringLiteral("%1 x %2 at (%3, %4) from %5")
+                .arg(c.area.width())
+                .arg(c.area.height())
+                .arg(c.area.x())
+                .arg(c.area.y())
+                .arg(c.fromHorizontalBand ? QStringLiteral("horizontal") : QStringLiteral("vertical")));
     }
     return result.join(QLatin1String("; "));
+}
+
+QSize bandSize(const std::optional<border::BandSurface>& band) {
+    return band ? band->size() : QSize();
 }
 
 // Image rows as two-digit hex levels of red.
@@ -112,16 +116,15 @@ class TestBorderPainting : public QObject {
     void windowOf700By500() {
         Framed f(QSize(700, 500));
         f.control.setBorderWidth(25);
-        testhost::BlitRecorder blits;
         f.control.DisplayBorder();
         const border::DrawingState& s = f.control.drawingState();
-        QCOMPARE((QList<int>{s.TargetWidth, s.TargetHeight}), (QList<int>{701, 500}));
-        QCOMPARE((QList<QSize>{gdi::bitmapSize(s.HorizontalBitmap), gdi::bitmapSize(s.VerticalBitmap)}),
+        QCOMPARE((QList<int>{s.targetWidth, s.targetHeight}), (QList<int>{701, 500}));
+        QCOMPARE((QList<QSize>{bandSize(s.horizontalBand), bandSize(s.verticalBand)}),
                  (QList<QSize>{QSize(702, 25), QSize(25, 500)}));
-        QCOMPARE(describe(blits.calls, s), QString("701 x 25 at (0, 0) from horizontal; "
-                                                   "25 x 500 at (0, 0) from vertical; "
-                                                   "25 x 500 at (676, 0) from vertical; "
-                                                   "701 x 25 at (-1, 475) from horizontal"));
+        QCOMPARE(describe(s), QString("701 x 25 at (0, 0) from horizontal; "
+                                      "25 x 500 at (0, 0) from vertical; "
+                                      "25 x 500 at (676, 0) from vertical; "
+                                      "701 x 25 at (-1, 475) from horizontal"));
     }
 
     // The window's stored frame on its 778 x 642 client area: every band, along the middle of its side, shows
@@ -261,8 +264,7 @@ class TestBorderPainting : public QObject {
         }
         const border::DrawingState& s = f.control.drawingState();
         QCOMPARE(picture, expected);
-        QCOMPARE((QList<QSize>{gdi::bitmapSize(s.HorizontalBitmap), gdi::bitmapSize(s.VerticalBitmap)}),
-                 bands);
+        QCOMPARE((QList<QSize>{bandSize(s.horizontalBand), bandSize(s.verticalBand)}), bands);
     }
 
     // BorderWidth 10 on 16 x 12: top and bottom regions are clamped to a thickness of 8, while the bands, the
@@ -270,19 +272,18 @@ class TestBorderPainting : public QObject {
     void widthOverHalfTheTarget() {
         Framed f(QSize(16, 12));
         f.control.setBorderWidth(10);
-        testhost::BlitRecorder blits;
         f.control.DisplayBorder();
         const border::DrawingState& s = f.control.drawingState();
         auto box = [&](BorderSide side) {
-            const gdi::Rect r = gdi::GetRgnBox(s.SideRegions[size_t(side)]);
-            return QList<int>{r.left, r.top, r.right, r.bottom};
+            const QRect r = s.sideRegions[size_t(side)]->boundingRect();
+            return QList<int>{r.left(), r.top(), r.right() + 1, r.bottom() + 1};
         };
         QCOMPARE((QList<QList<int>>{box(BorderSide::Top), box(BorderSide::Bottom)}),
                  (QList<QList<int>>{{0, 0, 17, 8}, {0, 0, 17, 8}}));
-        QCOMPARE(describe(blits.calls, s), QString("17 x 10 at (0, 0) from horizontal; "
-                                                   "10 x 12 at (0, 0) from vertical; "
-                                                   "10 x 12 at (7, 0) from vertical; "
-                                                   "17 x 10 at (-1, 2) from horizontal"));
+        QCOMPARE(describe(s), QString("17 x 10 at (0, 0) from horizontal; "
+                                      "10 x 12 at (0, 0) from vertical; "
+                                      "10 x 12 at (7, 0) from vertical; "
+                                      "17 x 10 at (-1, 2) from horizontal"));
     }
 
     // A new setting shows at the next DisplayBorder, exactly as a control painting with it from the start.
@@ -315,49 +316,51 @@ class TestBorderPainting : public QObject {
     }
 
     void repeatedPaintKeepsTwoBandsAndFourRegions() {
-        const testhost::LiveObjects before;
         Framed f(QSize(60, 40));
-        const testhost::LiveObjects withControl;
+        auto live = [&f] {
+            const border::DrawingState& s = f.control.drawingState();
+            return QList<int>{s.liveBandSurfaces(), s.liveSideRegions()};
+        };
+        QCOMPARE(live(), (QList<int>{0, 0}));
         f.control.DisplayBorder();
         const QImage first = f.surface.image();
         for (int i = 0; i < 3; ++i) {
             f.control.DisplayBorder();
-            const testhost::LiveObjects now;
-            QCOMPARE((QList<int>{now.contexts - withControl.contexts, now.bitmaps - withControl.bitmaps,
-                                 now.regions - withControl.regions}),
-                     (QList<int>{2, 2, 4}));
+            QCOMPARE(live(), (QList<int>{2, 4}));
         }
         QCOMPARE(f.surface.image(), first);
         f.control.Terminate();
-        const testhost::LiveObjects afterTerminate;
-        QCOMPARE((QList<int>{afterTerminate.contexts, afterTerminate.bitmaps, afterTerminate.regions}),
-                 (QList<int>{withControl.contexts, withControl.bitmaps, withControl.regions}));
-        QCOMPARE((QList<quint32>{f.control.drawingState().HorizontalDC, f.control.drawingState().VerticalDC}),
-                 (QList<quint32>{0, 0}));
+        QCOMPARE(live(), (QList<int>{0, 0}));
         f.control.Terminate();
-        QCOMPARE(gdi::liveRegions(), withControl.regions);
-        QVERIFY(before.contexts < withControl.contexts);
+        QCOMPARE(live(), (QList<int>{0, 0}));
+        // Painting again after Terminate makes them anew, with the same pixels.
+        f.surface.clear();
+        f.control.DisplayBorder();
+        QCOMPARE(live(), (QList<int>{2, 4}));
+        QCOMPARE(f.surface.image(), first);
+    }
+
+    // A band of another size replaces the old one; one of the same size keeps what it was stretched with
+    // only while nothing that shapes it changed.
+    void bandsFollowTheTarget() {
+        Framed f(QSize(60, 40));
+        f.control.DisplayBorder();
+        f.surface.resize(QSize(80, 30));
+        f.surface.clear();
+        f.control.DisplayBorder();
+        const border::DrawingState& s = f.control.drawingState();
+        QCOMPARE((QList<QSize>{bandSize(s.horizontalBand), bandSize(s.verticalBand)}),
+                 (QList<QSize>{QSize(82, 10), QSize(10, 30)}));
+        Framed fresh(QSize(80, 30));
+        fresh.control.DisplayBorder();
+        QCOMPARE(f.surface.image(), fresh.surface.image());
     }
 
     void terminateBeforeAnyPaintReleasesNothing() {
         Framed f(QSize(20, 20));
-        const testhost::LiveObjects before;
         f.control.Terminate();
-        const testhost::LiveObjects after;
-        QCOMPARE((QList<int>{after.contexts, after.bitmaps, after.regions}),
-                 (QList<int>{before.contexts, before.bitmaps, before.regions}));
-    }
-
-    void destructionReleasesWhatTerminateWould() {
-        const testhost::LiveObjects before;
-        {
-            Framed f(QSize(20, 20));
-            f.control.DisplayBorder();
-            QVERIFY(gdi::liveRegions() == before.regions + 4);
-        }
-        const testhost::LiveObjects after;
-        QCOMPARE((QList<int>{after.contexts, after.bitmaps, after.regions}),
-                 (QList<int>{before.contexts, before.bitmaps, before.regions}));
+        const border::DrawingState& s = f.control.drawingState();
+        QCOMPARE((QList<int>{s.liveBandSurfaces(), s.liveSideRegions()}), (QList<int>{0, 0}));
     }
 
     void targetByName_data() {
@@ -389,11 +392,11 @@ class TestBorderPainting : public QObject {
         const QImage pristine = a.image();
         const QImage pristineWindow = window.image();
         QString result;
-        try {
-            control.setTargetControlName(name);
-        } catch (const border::NotASurfaceError&) {
-            result = QStringLiteral("error");
-        }
+        connect(&control, &MorphBorder::paintFailed, this, [&](MorphBorder::PaintError error) {
+            result =
+                error == MorphBorder::PaintError::NotASurface ? QStringLiteral("error") : QStringLiteral("?");
+        });
+        control.setTargetControlName(name);
         result += window.image() != pristineWindow ? QStringLiteral("W") : QString();
         result += a.image() != pristine ? QStringLiteral("A") : QString();
         result += b.image() != pristine ? QStringLiteral("B") : QString();
@@ -405,7 +408,7 @@ class TestBorderPainting : public QObject {
         f.control.DisplayBorder();
         f.control.setTargetControlName(QStringLiteral("nothing"));
         const border::DrawingState& s = f.control.drawingState();
-        QCOMPARE((QList<qint64>{s.TargetDC, s.TargetWidth, s.TargetHeight}), (QList<qint64>{0, 701, 500}));
+        QCOMPARE((QList<qint64>{s.targetFound, s.targetWidth, s.targetHeight}), (QList<qint64>{0, 701, 500}));
     }
 
     void targetKeepsPixelUnitsAndPersistentImage() {
@@ -421,6 +424,7 @@ class TestBorderPainting : public QObject {
         MorphBorder control;
         control.setContainer(&container);
         QVERIFY_THROWS_EXCEPTION(border::NotASurfaceError, control.DisplayBorder());
+        QCOMPARE(control.lastError(), MorphBorder::PaintError::NotASurface);
     }
 
     void overflowPaintsNothing_data() {
@@ -444,6 +448,7 @@ class TestBorderPainting : public QObject {
         const QImage before = surface.image();
         QVERIFY_THROWS_EXCEPTION(border::OverflowError, control.DisplayBorder());
         QCOMPARE(surface.image(), before);
+        QCOMPARE(control.lastError(), MorphBorder::PaintError::Overflow);
     }
 
     void colourTranslation_data() {
@@ -463,6 +468,46 @@ class TestBorderPainting : public QObject {
         f.control.DisplayBorder();
         QCOMPARE((QList<quint32>{rgbAt(f.surface.image(), 8, 1), rgbAt(f.surface.image(), 1, 6)}),
                  (QList<quint32>{painted, painted}));
+    }
+
+    // On a target of device pixel ratio 2 the frame is painted at device resolution: exactly the frame of
+    // twice the width on a target of twice the size at ratio 1, so its ramp has twice the steps.
+    void deviceResolution_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("deviceWidth");  // BorderWidth 25 in device pixels
+        QTest::newRow("ratio 2") << 2.0 << 50;
+        QTest::newRow("ratio 1.5, rounded to the nearest") << 1.5 << 38;
+    }
+    void deviceResolution() {
+        QFETCH(qreal, ratio);
+        QFETCH(int, deviceWidth);
+        border::ImageSurface scaled(QSize(200, 120), kWhite, ratio);
+        testhost::Container container(&scaled);
+        MorphBorder control;
+        control.setContainer(&container);
+        control.setBorderWidth(25);
+        control.setColor2(0x00FF8080);
+        control.DisplayBorder();
+        QCOMPARE(control.drawingState().bandWidth, deviceWidth);
+
+        Framed plain(QSize(qCeil(200 * ratio), qCeil(120 * ratio)));
+        plain.control.setBorderWidth(deviceWidth);
+        plain.control.setColor2(0x00FF8080);
+        plain.control.DisplayBorder();
+        QImage shown = scaled.image();
+        shown.setDevicePixelRatio(1.0);
+        QCOMPARE(shown, plain.surface.image());
+
+        // Down the middle of the top band: a colour for nearly every device row, none doubled.
+        QSet<quint32> colours;
+        int repeats = 0;
+        for (int y = 0; y < deviceWidth; ++y) {
+            colours.insert(rgbAt(shown, shown.width() / 2, y));
+            repeats += y > 0 && rgbAt(shown, shown.width() / 2, y) == rgbAt(shown, shown.width() / 2, y - 1);
+        }
+        QVERIFY2(colours.size() >= deviceWidth / 2 + 1 && repeats <= 2,
+                 qPrintable(QStringLiteral("%1 colours, %2 repeats").arg(colours.size()).arg(repeats)));
+        QCOMPARE(rgbAt(shown, shown.width() / 2, deviceWidth), 0xFFFFFFu);
     }
 
     // The host's side: a surface widget shows the persistent image the control painted into.

@@ -127,10 +127,11 @@ class TestBorderProperties : public QObject {
         host.control.setMiddleOut(false);
         host.control.setTargetControlName(QStringLiteral("picture1"));
         QSignalSpy spy(&host.control, &MorphBorder::PropertyChanged);
-        testhost::BlitRecorder blits;
+        const quint64 copies = host.control.drawingState().copyCount;
         host.control.InitProperties();
         QCOMPARE(settings(host.control), defaults());
-        QCOMPARE((QList<qsizetype>{spy.size(), qsizetype(blits.calls.size())}), (QList<qsizetype>{0, 0}));
+        QCOMPARE((QList<qsizetype>{spy.size(), qsizetype(host.control.drawingState().copyCount - copies)}),
+                 (QList<qsizetype>{0, 0}));
     }
 
     void readProperties_data() {
@@ -178,9 +179,8 @@ class TestBorderProperties : public QObject {
     void readPropertiesPaintsOnce() {
         Host host;
         PropertyBag bag;
-        testhost::BlitRecorder blits;
         host.control.ReadProperties(bag);
-        QCOMPARE(blits.calls.size(), size_t(4));
+        QCOMPARE(host.control.drawingState().copyCount, quint64(4));
     }
 
     void readPropertiesStopsAtBadValue_data() {
@@ -215,7 +215,7 @@ class TestBorderProperties : public QObject {
         host.control.setMiddleOut(false);
         host.control.setTargetControlName(QStringLiteral("start"));
         PropertyBag bag = bagOf(stored);
-        testhost::BlitRecorder blits;
+        const quint64 copies = host.control.drawingState().copyCount;
         QString failedKey;
         try {
             host.control.ReadProperties(bag);
@@ -224,7 +224,7 @@ class TestBorderProperties : public QObject {
         }
         QCOMPARE(failedKey, key);
         QCOMPARE(settings(host.control), expected);
-        QCOMPARE(blits.calls.size(), size_t(0));
+        QCOMPARE(host.control.drawingState().copyCount, copies);
     }
 
     void writeProperties_data() {
@@ -275,13 +275,12 @@ class TestBorderProperties : public QObject {
         QFETCH(QString, property);
         QFETCH(QVariant, value);
         Host host;
-        testhost::BlitRecorder blits;
         QStringList heard;
         connect(&host.control, &MorphBorder::PropertyChanged, this, [&](const QString& name) {
             // What the notification finds: the property's value and what has been painted so far.
             heard.append(QStringLiteral("%1=%2 after %3 copies")
                              .arg(name, host.control.property(name.toUtf8()).toString())
-                             .arg(blits.calls.size()));
+                             .arg(host.control.drawingState().copyCount));
         });
         QVERIFY(host.control.setProperty(property.toUtf8(), value));
         const size_t copies = property == QLatin1String("TargetControlName") ? 4 : 0;
@@ -313,20 +312,66 @@ class TestBorderProperties : public QObject {
         Host host;
         host.control.DisplayBorder();
         const QImage before = host.window.image();
-        testhost::BlitRecorder blits;
+        const quint64 made = host.control.drawingState().copyCount;
         host.control.setProperty(property.toUtf8(), value);
-        QCOMPARE((QList<int>{int(blits.calls.size()), host.control.drawingState().TargetDC != 0}),
+        QCOMPARE((QList<int>{int(host.control.drawingState().copyCount - made),
+                             host.control.drawingState().targetFound}),
                  (QList<int>{copies, targetFound}));
         QCOMPARE(host.window.image(), before);
     }
 
-    void targetNameOfNoSurfaceThrowsWithoutNotifying() {
+    // A set never throws: a paint it starts that fails is reported, then the property's change as always.
+    void failedPaintOfASetIsReported_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<MorphBorder::PaintError>("error");
+        QTest::newRow("a label is no surface") << "TargetControlName" << QVariant(QString("label1")) << 10
+                                               << MorphBorder::PaintError::NotASurface;
+        QTest::newRow("reset to the window with a width that overflows")
+            << "" << QVariant() << 2147483647 << MorphBorder::PaintError::Overflow;
+    }
+    void failedPaintOfASetIsReported() {
+        QFETCH(QString, property);
+        QFETCH(QVariant, value);
+        QFETCH(int, borderWidth);
+        QFETCH(MorphBorder::PaintError, error);
         Host host;
-        QSignalSpy spy(&host.control, &MorphBorder::PropertyChanged);
-        QVERIFY_THROWS_EXCEPTION(border::NotASurfaceError,
-                                 host.control.setTargetControlName(QStringLiteral("label1")));
-        QCOMPARE((QList<qsizetype>{spy.size()}), (QList<qsizetype>{0}));
-        QCOMPARE(host.control.TargetControlName(), QStringLiteral("label1"));
+        host.control.setBorderWidth(borderWidth);
+        QStringList heard;
+        connect(&host.control, &MorphBorder::paintFailed, this,
+                [&](MorphBorder::PaintError e, const QString& message) {
+                    heard.append(QStringLiteral("failed %1 %2").arg(int(e)).arg(!message.isEmpty()));
+                });
+        connect(&host.control, &MorphBorder::PropertyChanged, this,
+                [&](const QString& name) { heard.append(name); });
+        const QImage before = host.window.image();
+        if (property.isEmpty()) {
+            host.control.resetTargetControlName();
+        } else {
+            QVERIFY(host.control.setProperty(property.toUtf8(), value));
+        }
+        QCOMPARE(heard, (QStringList{QStringLiteral("failed %1 1").arg(int(error)), "TargetControlName"}));
+        QCOMPARE(host.control.lastError(), error);
+        QVERIFY(!host.control.lastErrorString().isEmpty());
+        QCOMPARE(host.window.image(), before);
+        // The explicit call keeps its typed error; a later paint that succeeds clears lastError.
+        QVERIFY_THROWS_EXCEPTION(border::BorderError, host.control.DisplayBorder());
+        host.control.setBorderWidth(3);
+        host.control.setTargetControlName(QStringLiteral("picture1"));
+        QCOMPARE(host.control.lastError(), MorphBorder::PaintError::NoError);
+        QCOMPARE(host.control.lastErrorString(), QString());
+    }
+
+    // ReadProperties paints as a set does: a failure is reported, not thrown.
+    void readPropertiesReportsAFailedPaint() {
+        Host host;
+        QSignalSpy failed(&host.control, &MorphBorder::paintFailed);
+        const PropertyBag bag{{"targetcontrolname", "Label1"}};
+        host.control.ReadProperties(bag);
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(host.control.lastError(), MorphBorder::PaintError::NotASurface);
+        QCOMPARE(host.control.TargetControlName(), QStringLiteral("Label1"));
     }
 
     // What a form designer relies on: every setting is a full Qt property with a reset to its default.
@@ -356,7 +401,7 @@ class TestBorderProperties : public QObject {
         QCOMPARE((QVariantList{changed, p.read(&host.control)}), (QVariantList{other, defaultValue}));
     }
 
-    void resizeKeepsItsSize_data() {
+    void sizeFromContainerOrResize_data() {
         QTest::addColumn<QSize>("requested");
         QTest::addColumn<bool>("shown");
         QTest::newRow("larger, hidden") << QSize(300, 200) << false;
@@ -364,7 +409,7 @@ class TestBorderProperties : public QObject {
         QTest::newRow("larger, shown") << QSize(300, 200) << true;
         QTest::newRow("smaller, shown") << QSize(3, 90) << true;
     }
-    void resizeKeepsItsSize() {
+    void sizeFromContainerOrResize() {
         QFETCH(QSize, requested);
         QFETCH(bool, shown);
         MorphBorder control;
@@ -373,6 +418,8 @@ class TestBorderProperties : public QObject {
             QVERIFY(QTest::qWaitForWindowExposed(&control));
         }
         control.resize(requested);
+        // Its container decides its size; only the host notification sets it back.
+        QCOMPARE(control.size(), requested);
         control.Resize();
         QCOMPARE((QList<int>{control.width(), control.height(), control.widthTwips(), control.heightTwips()}),
                  (QList<int>{50, 40, 755, 600}));

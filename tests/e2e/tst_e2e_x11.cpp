@@ -76,6 +76,7 @@ class TestEndToEnd : public QObject {
 
     void showsItsWindow();
     void refusesResizing();
+    void asksForTitleMinimizeAndCloseOnly();
     void clicksPutSpidersIntoCells();
     void closesCleanly();
 
@@ -143,6 +144,9 @@ void TestEndToEnd::initTestCase() {
     m_environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
     m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
     m_environment.insert("NO_AT_BRIDGE", "1");
+    // A Wayland session whose compositor is gone: the program falls back to the X server.
+    m_environment.insert("XDG_SESSION_TYPE", "wayland");
+    m_environment.insert("WAYLAND_DISPLAY", "varnokel-no-compositor");
 
     // The server picks a free display itself and tells its number on the descriptor given.
     m_server = std::make_unique<QProcess>();
@@ -247,6 +251,29 @@ void TestEndToEnd::refusesResizing() {
     run("xdotool", {"windowmove", m_window, QString::number(before.x() + 16), QString::number(before.y())});
     QTRY_VERIFY_WITH_TIMEOUT(clientGeometry().topLeft() != before.topLeft(), 5000);
     QCOMPARE(clientGeometry().size(), QSize(778, 642));
+}
+
+// What the window asks of the window manager in the Motif hints that window managers read: a title bar with
+// its menu, a minimize and a close box, and no maximize box or function.
+void TestEndToEnd::asksForTitleMinimizeAndCloseOnly() {
+    const QString hints = property("_MOTIF_WM_HINTS");
+    const QStringList fields = hints.section('=', 1).split(',', Qt::SkipEmptyParts);
+    QVERIFY2(fields.size() == 5, qPrintable(hints));
+    bool ok[3] = {};
+    const uint flags = fields[0].trimmed().toUInt(&ok[0], 0);
+    const uint functions = fields[1].trimmed().toUInt(&ok[1], 0);
+    const uint decorations = fields[2].trimmed().toUInt(&ok[2], 0);
+    QVERIFY2(ok[0] && ok[1] && ok[2], qPrintable(hints));
+    // Flags say which fields count; functions and decorations are bit sets, "all" meaning every one.
+    constexpr uint kFunctionsGiven = 1, kDecorationsGiven = 2;
+    constexpr uint kAll = 0x01, kMove = 0x04, kMinimizeFunction = 0x08, kMaximizeFunction = 0x10,
+                   kClose = 0x20;
+    constexpr uint kTitle = 0x08, kMenu = 0x10, kMinimizeBox = 0x20, kMaximizeBox = 0x40;
+    QCOMPARE(flags & (kFunctionsGiven | kDecorationsGiven), kFunctionsGiven | kDecorationsGiven);
+    QCOMPARE(functions & (kAll | kMove | kMinimizeFunction | kMaximizeFunction | kClose),
+             kMove | kMinimizeFunction | kClose);
+    QCOMPARE(decorations & (kAll | kTitle | kMenu | kMinimizeBox | kMaximizeBox),
+             kTitle | kMenu | kMinimizeBox);
 }
 
 void TestEndToEnd::clicksPutSpidersIntoCells() {

@@ -3,6 +3,7 @@
 // Tests of the search board: cell numbering, neighbour masks, and random games through the rules and the
 // cell sets side by side, position by position.
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -41,6 +42,7 @@ class TestEnginePosition : public QObject {
     void cellNumbering();
     void neighbourMasks();
     void dilation();
+    void neighbourCounts();
     void setsAreChecked();
     void randomGamesMatchTheRules_data();
     void randomGamesMatchTheRules();
@@ -97,6 +99,32 @@ void TestEnginePosition::dilation() {
         Bits expected = set;
         engine::forEachBit(set, [&](int b) { expected |= engine::kNeighbours[b]; });
         QVERIFY(engine::dilate(set) == expected);
+    }
+}
+
+// The counts of all cells at once equal each cell's own count through its mask.
+void TestEnginePosition::neighbourCounts() {
+    std::mt19937_64 random(78);
+    for (int round = 0; round < 200; ++round) {
+        Bits set = 0;
+        Bits mask = 0;
+        for (int b = 0; b < engine::kBitCount; ++b) {
+            set |= random() % 3 == 0 ? engine::bitAt(b) : 0;
+            mask |= random() % 5 == 0 ? engine::bitAt(b) : 0;
+        }
+        // Some rounds fill the board, so that cells with all eight neighbours set occur.
+        set = round % 10 == 0 ? engine::kAllCells & ~mask : set;
+        const engine::NeighbourCounts counts = engine::neighbourCounts(set);
+        int most = 0;
+        for (int b = 0; b < engine::kBitCount; ++b) {
+            const int count = engine::popcount(engine::kNeighbours[b] & set);
+            QVERIFY((counts.exactly(count) & engine::bitAt(b)) != 0);
+            QVERIFY((counts.atLeast(count + 1, engine::kAllCells) & engine::bitAt(b)) == 0);
+            if ((mask & engine::bitAt(b)) != 0) {
+                most = std::max(most, count);
+            }
+        }
+        QCOMPARE(counts.maxOver(mask), most);
     }
 }
 

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board_text.h"
+#include "engine/endgame_solver.h"
 #include "engine/engine.h"
 #include "engine/position.h"
 #include "game/game.h"
@@ -127,6 +130,8 @@ class TestEngineSearch : public QObject {
     void exactAgainstBruteForce_data();
     void exactAgainstBruteForce();
     void fullBoard();
+    void regions_data();
+    void regions();
     void legalThroughTheRules_data();
     void legalThroughTheRules();
     void findsTheWin_data();
@@ -178,6 +183,76 @@ void TestEngineSearch::fullBoard() {
     const int own = engine::popcount(full.own());
     QCOMPARE(result.score, own - (game::kPlayableCount - own));
     QCOMPARE(engine.play(full, engine::Level::Easy, 3).move, game::CellIndex{-1});
+}
+
+void TestEngineSearch::regions_data() {
+    QTest::addColumn<QString>("board");
+    QTest::addColumn<int>("regionCount");
+    QTest::addColumn<int>("loneCount");
+    // Empty cells up to two steps apart link, diagonally and by a knight's move too: two chains of three
+    // (top left; top right down to the fifth row), a pair in the fifth row and three lone cells.
+    QTest::newRow("chains and lone cells") << QStringLiteral(
+                                                  ".Y.YYRRYR.\n"
+                                                  "YYYR.RRYYY\n"
+                                                  "RRRRRRRRR.\n"
+                                                  "YYYYYYYYYY\n"
+                                                  "R..RRRR.RR\n"
+                                                  "YYYYYYYYYY\n"
+                                                  "RRRRRRRRRR\n"
+                                                  "YYY.YYYYYY\n"
+                                                  "RRRRRRRRRR\n"
+                                                  ".YYYYYYYY.\n")
+                                           << 6 << 3;
+    QTest::newRow("full board") << QStringLiteral("YRYRYRYRYR\n").repeated(10) << 0 << 0;
+}
+
+// Regions and lone cells against a plain flood fill over rows and columns.
+void TestEngineSearch::regions() {
+    QFETCH(QString, board);
+    QFETCH(int, regionCount);
+    QFETCH(int, loneCount);
+    const Position position = fixture(board.toUtf8().constData());
+    const Bits empties = position.empties();
+    std::vector<int> cells;
+    engine::forEachBit(empties, [&](int b) { cells.push_back(b); });
+    const auto near = [](int a, int b) {
+        return std::abs(a / 10 - b / 10) <= 2 && std::abs(a % 10 - b % 10) <= 2;
+    };
+    std::vector<int> label(cells.size(), -1);
+    int regions = 0;
+    for (std::size_t start = 0; start < cells.size(); ++start) {
+        if (label[start] >= 0) {
+            continue;
+        }
+        std::vector<std::size_t> stack{start};
+        label[start] = regions;
+        while (!stack.empty()) {
+            const std::size_t at = stack.back();
+            stack.pop_back();
+            for (std::size_t other = 0; other < cells.size(); ++other) {
+                if (label[other] < 0 && near(cells[at], cells[other])) {
+                    label[other] = regions;
+                    stack.push_back(other);
+                }
+            }
+        }
+        ++regions;
+    }
+    QCOMPARE(regions, regionCount);
+    Bits odd = 0;
+    Bits lone = 0;
+    for (std::size_t n = 0; n < cells.size(); ++n) {
+        Bits expected = 0;
+        for (std::size_t m = 0; m < cells.size(); ++m) {
+            expected |= label[m] == label[n] ? engine::bitAt(cells[m]) : 0;
+        }
+        QVERIFY(engine::regionOf(cells[n], empties) == expected);
+        odd |= engine::popcount(expected) % 2 == 1 ? engine::bitAt(cells[n]) : 0;
+        lone |= expected == engine::bitAt(cells[n]) ? engine::bitAt(cells[n]) : 0;
+    }
+    QVERIFY(engine::oddRegions(empties) == odd);
+    QVERIFY(engine::loneCells(empties) == lone);
+    QCOMPARE(engine::popcount(lone), loneCount);
 }
 
 void TestEngineSearch::legalThroughTheRules_data() {

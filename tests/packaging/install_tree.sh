@@ -33,7 +33,10 @@ done
 # the installed desktop entry.
 desktop=$top/share/applications/org.varnokel.Varnokel.desktop
 key() { sed -n "s/^$1=//p" "$desktop"; }
-[[ -f $top/bin/$(key Exec) && -x $top/bin/$(key Exec) ]] || fail "Exec=$(key Exec) is not the installed executable"
+# The entry's own command and each action's start the installed program.
+while read -r program _; do
+  [[ -f $top/bin/$program && -x $top/bin/$program ]] || fail "Exec=$program... is not the installed executable"
+done < <(key Exec)
 [[ $(key Icon) == org.varnokel.Varnokel ]] || fail "Icon=$(key Icon) is not the installed icon name"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' \
   "$top/share/metainfo/org.varnokel.Varnokel.metainfo.xml")

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Border control fuzzing: random settings on random targets, each checked for its one sound outcome (the
 // frame painted inside the band area in the two colours' range, or nothing painted and, where documented, a
-// typed error), and the drawing layer's live objects back to their baseline after Terminate.
+// typed error), and the control's drawing objects gone after Terminate.
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -16,9 +16,9 @@
 
 #include "border/border_error.h"
 #include "border/border_host.h"
-#include "border/gdi.h"
 #include "border/image_surface.h"
 #include "border/morph_border.h"
+#include "border/ole_color.h"
 #include "random_seed.h"
 
 namespace {
@@ -43,18 +43,19 @@ class FuzzContainer final : public border::BorderContainer {
     }
 };
 
+// The drawing objects a control holds.
 struct LiveObjects {
-    int contexts = border::gdi::liveContexts();
-    int bitmaps = border::gdi::liveBitmaps();
-    int regions = border::gdi::liveRegions();
+    int bands = 0;
+    int regions = 0;
+    explicit LiveObjects(const MorphBorder& control)
+        : bands(control.drawingState().liveBandSurfaces()),
+          regions(control.drawingState().liveSideRegions()) {}
+    LiveObjects() = default;
     bool operator==(const LiveObjects&) const = default;
 };
 
 QString describe(const LiveObjects& live) {
-    return QStringLiteral("%1 contexts, %2 bitmaps, %3 regions")
-        .arg(live.contexts)
-        .arg(live.bitmaps)
-        .arg(live.regions);
+    return QStringLiteral("%1 band surfaces, %2 regions").arg(live.bands).arg(live.regions);
 }
 
 struct Settings {
@@ -130,9 +131,8 @@ quint32 paintedColour(quint32 oleColor) {
     if ((oleColor >> 24) == 0) {
         return oleColor;
     }
-    quint32 rgb = 0;
-    if ((oleColor >> 24) == 0x80 && border::gdi::OleTranslateColor(oleColor, 0, &rgb) == 0) {
-        return rgb & 0xFFFFFFu;
+    if ((oleColor >> 24) == 0x80) {
+        return border::translateOleColor(oleColor, QApplication::palette()).value_or(0xFFFFFFu);
     }
     return 0xFFFFFFu;
 }
@@ -350,12 +350,9 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
     }
     const std::vector<QImage> before = snapshot(container);
     const QImage targetBefore = target != nullptr ? target->image().copy() : QImage();
-    const LiveObjects beforeControl;
     {
         MorphBorder control;
-        // The control's own context lives as long as the control; everything else it makes goes with
-        // Terminate.
-        const LiveObjects baseline;
+        const LiveObjects baseline(control);
         control.setContainer(&container);
         if (throughProperties) {
             control.setProperty("BorderWidth", settings.borderWidth);
@@ -377,6 +374,7 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
         QImage painted[2];
         LiveObjects live[2];
         for (int pass = 0; pass < 2; ++pass) {
+            // The set reports what went wrong; the explicit call throws it.
             try {
                 if (pass == 0) {
                     control.setTargetControlName(settings.targetName);
@@ -390,7 +388,24 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
             } catch (const std::exception& error) {
                 return QStringLiteral("unexpected error: %1").arg(QString::fromUtf8(error.what()));
             }
-            live[pass] = LiveObjects();
+            if (pass == 0) {
+                switch (control.lastError()) {
+                    case MorphBorder::PaintError::NoError:
+                        break;
+                    case MorphBorder::PaintError::NotASurface:
+                        seen[pass] = Outcome::NotASurface;
+                        break;
+                    case MorphBorder::PaintError::Overflow:
+                        seen[pass] = Outcome::Overflow;
+                        break;
+                    case MorphBorder::PaintError::OtherError:
+                        return QStringLiteral("unexpected error: %1").arg(control.lastErrorString());
+                }
+            } else if (control.lastError() != MorphBorder::PaintError::NoError &&
+                       seen[pass] == Outcome::Paints) {
+                return QStringLiteral("an error recorded but not thrown");
+            }
+            live[pass] = LiveObjects(control);
             const std::vector<QImage> after = snapshot(container);
             bool changed = false;
             for (std::size_t i = 0; i < after.size(); ++i) {
@@ -431,15 +446,15 @@ QString runOne(FuzzContainer& container, const Settings& settings, bool throughP
         if (!(live[0] == live[1])) {
             return QStringLiteral("a repeated DisplayBorder changed the number of live drawing objects");
         }
+        if (expected == Outcome::Paints && !(live[0].bands == 2 && live[0].regions == 4)) {
+            return QStringLiteral("a paint left %1").arg(describe(live[0]));
+        }
         control.Terminate();
-        const LiveObjects terminated;
+        const LiveObjects terminated(control);
         if (!(terminated == baseline)) {
             return QStringLiteral("after Terminate: %1; with the control new: %2")
                 .arg(describe(terminated), describe(baseline));
         }
-    }
-    if (!(LiveObjects() == beforeControl)) {
-        return QStringLiteral("drawing objects outlived the control");
     }
     return {};
 }

@@ -19,7 +19,6 @@
 
 #include "border/border_error.h"
 #include "border/border_host.h"
-#include "border/gdi.h"
 #include "border/image_surface.h"
 #include "border/morph_border.h"
 #include "border/property_bag.h"
@@ -336,23 +335,9 @@ class PropertyStoreFuzzTest : public QObject {
     PropertyStoreFuzzTest() { allowTimeForRounds(defaultRounds); }
 
   private slots:
-    void init();
-    void cleanup();
     void randomStoresIntoReadProperties();
     void writtenStoresReadBackTheSame();
-
-  private:
-    int blits_ = 0;
 };
-
-void PropertyStoreFuzzTest::init() {
-    blits_ = 0;
-    border::gdi::setBlitObserver([this](const border::gdi::BlitCall&) { ++blits_; });
-}
-
-void PropertyStoreFuzzTest::cleanup() {
-    border::gdi::setBlitObserver({});
-}
 
 void PropertyStoreFuzzTest::randomStoresIntoReadProperties() {
     const std::uint32_t seed = seedFromEnvironment("property-store fuzzing", 777);
@@ -397,19 +382,25 @@ void PropertyStoreFuzzTest::randomStoresIntoReadProperties() {
         Fields expected = old;
         Fields fromDefaults;  // an absent key reads its default
         std::optional<QString> failure;
-        blits_ = 0;
+        const quint64 copiesBefore = control.drawingState().copyCount;
+        // A failed paint is reported, not thrown.
+        QString paintFailure;
+        connect(&control, &MorphBorder::paintFailed, this,
+                [&paintFailure](MorphBorder::PaintError, const QString& message) { paintFailure = message; });
         try {
             control.ReadProperties(bag);
+            if (!paintFailure.isEmpty()) {
+                failure = QStringLiteral("DisplayBorder: ") + paintFailure;
+            }
         } catch (const border::PropertyConversionError& error) {
             failure = error.key();
-        } catch (const border::BorderError& error) {
-            failure = QStringLiteral("DisplayBorder: ") + error.message();
         } catch (const std::exception& error) {
             QFAIL(qPrintable(QStringLiteral("seed %1, round %2: unexpected error %3")
                                  .arg(seed)
                                  .arg(round)
                                  .arg(QString::fromUtf8(error.what()))));
         }
+        const int copies = int(control.drawingState().copyCount - copiesBefore);
         const Fields seen = fieldsOf(control);
         const QString context = QStringLiteral("seed %1, round %2: read %3, had %4")
                                     .arg(seed)
@@ -441,19 +432,19 @@ void PropertyStoreFuzzTest::randomStoresIntoReadProperties() {
         }
         QVERIFY2(seen == expected, qPrintable(context + QStringLiteral(", expected ") + describe(expected)));
         if (stopped) {
-            QVERIFY2(blits_ == 0, qPrintable(context + QStringLiteral(": painted after a conversion error")));
+            QVERIFY2(copies == 0, qPrintable(context + QStringLiteral(": painted after a conversion error")));
             continue;
         }
         switch (expectedPaint(expected)) {
             case Paint::Sides:
-                QVERIFY2(!failure && blits_ == 4,
-                         qPrintable(context + QStringLiteral(": %1 block copies").arg(blits_)));
+                QVERIFY2(!failure && copies == 4,
+                         qPrintable(context + QStringLiteral(": %1 block copies").arg(copies)));
                 break;
             case Paint::Nothing:
-                QVERIFY2(!failure && blits_ == 0, qPrintable(context + QStringLiteral(": painted")));
+                QVERIFY2(!failure && copies == 0, qPrintable(context + QStringLiteral(": painted")));
                 break;
             case Paint::Error:
-                QVERIFY2(failure && failure->startsWith(QLatin1String("DisplayBorder")) && blits_ == 0,
+                QVERIFY2(failure && failure->startsWith(QLatin1String("DisplayBorder")) && copies == 0,
                          qPrintable(context + QStringLiteral(": DisplayBorder should raise its error")));
                 break;
         }
@@ -505,11 +496,11 @@ void PropertyStoreFuzzTest::writtenStoresReadBackTheSame() {
             copy.ReadProperties(bag);
         } catch (const border::PropertyConversionError& error) {
             QFAIL(qPrintable(context + QStringLiteral(": reading back raised ") + error.message()));
-        } catch (const border::BorderError& error) {
-            // Only the paint at the end of reading may fail, and only as it fails for these settings.
-            QVERIFY2(expectedPaint(written) == Paint::Error,
-                     qPrintable(context + QStringLiteral(": DisplayBorder raised ") + error.message()));
         }
+        // Only the paint at the end of reading may fail, and only as it fails for these settings.
+        QVERIFY2(
+            copy.lastError() == MorphBorder::PaintError::NoError || expectedPaint(written) == Paint::Error,
+            qPrintable(context + QStringLiteral(": DisplayBorder failed: ") + copy.lastErrorString()));
         QVERIFY2(fieldsOf(copy) == written,
                  qPrintable(context + QStringLiteral(", read ") + describe(fieldsOf(copy))));
     }

@@ -22,7 +22,6 @@
 #include <vector>
 
 #include "border/border_error.h"
-#include "border/gdi.h"
 #include "border/morph_border.h"
 #include "reference_model.h"
 #include "window/form1.h"
@@ -581,32 +580,42 @@ void TestForm1::moveRepaintsOnlyChangedCells() {
 void TestForm1::borderPixels_data() {
     QTest::addColumn<QPoint>("point");
     QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("atTwice");  // at device pixel ratio 2, the device pixel at twice the point
 
     // BorderWidth 25 from black to (128, 128, 255) and back: the bands show ramp entries 2 to 24 and back.
+    // At twice the scale the band is 50 device pixels wide and its ramp has 50 steps: entries 2 to 50 of
+    // it and back, entry k being (128k / 50, 128k / 50, 255k / 50).
     const QColor edge(10, 10, 20);
     const QColor middle(122, 122, 244);
     const QColor window(192, 192, 255);
-    QTest::newRow("top, outer row") << QPoint(389, 0) << edge;
-    QTest::newRow("top, middle row") << QPoint(389, 12) << middle;
-    QTest::newRow("top, inner row") << QPoint(389, 24) << edge;
-    QTest::newRow("below the top band") << QPoint(389, 25) << window;
-    QTest::newRow("left, outer column") << QPoint(0, 321) << edge;
-    QTest::newRow("left, middle column") << QPoint(12, 321) << middle;
-    QTest::newRow("left, inner column") << QPoint(24, 321) << edge;
-    QTest::newRow("right of the left band") << QPoint(25, 321) << window;
-    QTest::newRow("left of the right band") << QPoint(753, 321) << window;
-    QTest::newRow("right, inner column") << QPoint(754, 321) << edge;
-    QTest::newRow("right, middle column") << QPoint(766, 321) << middle;
-    QTest::newRow("above the bottom band") << QPoint(389, 616) << window;
-    QTest::newRow("bottom, inner row") << QPoint(389, 617) << edge;
-    QTest::newRow("bottom, middle row") << QPoint(389, 629) << middle;
-    QTest::newRow("bottom, outer row") << QPoint(389, 641) << edge;
+    const QColor third(7, 7, 15);  // entry 3 of 50
+    const QColor second(5, 5, 10);
+    const QColor fifth(12, 12, 25);
+    const QColor top(128, 128, 255);
+    QTest::newRow("top, outer row") << QPoint(389, 0) << edge << third;
+    QTest::newRow("top, middle row") << QPoint(389, 12) << middle << top;
+    QTest::newRow("top, inner row") << QPoint(389, 24) << edge << edge;
+    QTest::newRow("below the top band") << QPoint(389, 25) << window << window;
+    QTest::newRow("left, outer column") << QPoint(0, 321) << edge << second;
+    QTest::newRow("left, middle column") << QPoint(12, 321) << middle << top;
+    QTest::newRow("left, inner column") << QPoint(24, 321) << edge << fifth;
+    QTest::newRow("right of the left band") << QPoint(25, 321) << window << window;
+    QTest::newRow("left of the right band") << QPoint(753, 321) << window << window;
+    QTest::newRow("right, inner column") << QPoint(754, 321) << edge << edge;
+    QTest::newRow("right, middle column") << QPoint(766, 321) << middle << top;
+    QTest::newRow("above the bottom band") << QPoint(389, 616) << window << window;
+    QTest::newRow("bottom, inner row") << QPoint(389, 617) << edge << third;
+    QTest::newRow("bottom, middle row") << QPoint(389, 629) << middle << top;
+    QTest::newRow("bottom, outer row") << QPoint(389, 641) << edge << edge;
 }
 
 void TestForm1::borderPixels() {
     QFETCH(QPoint, point);
     QFETCH(QColor, colour);
-    QCOMPARE(pixelAt(m_form->grab().toImage(), point), colour);
+    QFETCH(QColor, atTwice);
+    const QImage shot = m_form->grab().toImage();
+    QVERIFY2(shot.devicePixelRatio() == 1 || shot.devicePixelRatio() == 2, "no expectation at this ratio");
+    QCOMPARE(pixelAt(shot, point), shot.devicePixelRatio() == 1 ? colour : atTwice);
 }
 
 // The heading has no background of its own: every pixel of it is the window's colour or a blend of that
@@ -712,34 +721,27 @@ void TestForm1::borderHost() {
     border->setTargetControlName(QStringLiteral("PICTURE1"));
     QVERIFY(box->surface().autoRedraw());
     const QImage shown = box->grab().toImage();
-    QCOMPARE(pixelAt(shown, QPoint(58, 0)), QColor(10, 10, 20));
+    // Ramp entry 2 of 25, or at twice the scale entry 3 of 50.
+    QCOMPARE(pixelAt(shown, QPoint(58, 0)),
+             shown.devicePixelRatio() == 1 ? QColor(10, 10, 20) : QColor(7, 7, 15));
     QCOMPARE(pixelAt(shown, QPoint(58, 34)), picture.pixelColor(58, 34));
-    // A label is no surface to paint on.
-    QVERIFY_THROWS_EXCEPTION(border::NotASurfaceError,
-                             border->setTargetControlName(QStringLiteral("Label1")));
+    // A label is no surface to paint on: the set says so and throws nothing.
+    QSignalSpy failed(border, &MorphBorder::paintFailed);
+    border->setTargetControlName(QStringLiteral("Label1"));
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(border->lastError(), MorphBorder::PaintError::NotASurface);
 }
 
-// The frame is painted while the stored settings are read and once more before the game starts; a new game
-// paints none.
+// The frame is painted while the stored settings are read and once more at start-up; a new game paints
+// none.
 void TestForm1::frameBeforeStartUp() {
-    QList<bool> gameStartedAtCopy;
-    border::gdi::setBlitObserver([&](const border::gdi::BlitCall&) {
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            if (auto* form = qobject_cast<Form1*>(w); form != nullptr && form != m_form.get()) {
-                gameStartedAtCopy.append(form->game().indicator().has_value());
-            }
-        }
-    });
-    {
-        Form1 form;
-        QCOMPARE(gameStartedAtCopy, QList<bool>(8, false));
-        QCOMPARE(form.game().indicator(), std::optional(game::Side::Yellow));
-        form.controls().get<QPushButton>(u"Command1")->click();
-        QCOMPARE(form.game().moveCounter(), 0);
-    }
-    border::gdi::setBlitObserver({});
-    QCOMPARE(gameStartedAtCopy.size(), 8);
+    Form1 form;
+    auto* border = form.controls().get<MorphBorder>(u"MorphBorder1");
+    QCOMPARE(border->drawingState().copyCount, quint64(8));
+    QCOMPARE(form.game().indicator(), std::optional(game::Side::Yellow));
+    form.controls().get<QPushButton>(u"Command1")->click();
+    QCOMPARE(form.game().moveCounter(), 0);
+    QCOMPARE(border->drawingState().copyCount, quint64(8));
 }
 
 // Clicks and direct calls make the same moves through one path, which reports each move once the window

@@ -107,6 +107,8 @@ class TestWindowScale : public QObject {
     void picturesFromTheMatchingRendering();
     void cursorAtTheScreensScale_data() { addFactorRows(); }
     void cursorAtTheScreensScale();
+    void wrappedLinesStandApart_data() { addFactorRows(); }
+    void wrappedLinesStandApart();
     void frameAtEveryScale_data() { addFactorRows(); }
     void frameAtEveryScale();
 
@@ -311,8 +313,46 @@ void TestWindowScale::cursorAtTheScreensScale() {
     }
 }
 
+// The instructions' lines stand about 1.2 times the font's 11 pixels apart, as the typeface the window names
+// spaces them, and the last one ends inside the label. The pitch is read off the pixels: the lag at which the
+// rows' ink best repeats.
+void TestWindowScale::wrappedLinesStandApart() {
+    QFETCH(qreal, factor);
+    Form1* form = showOn(factor);
+    QVERIFY(form != nullptr);
+    QWidget* label = form->controls().widget(u"lblInstruct");
+    const QImage shot = label->grab().toImage();
+    std::vector<int> ink(std::size_t(shot.height()), 0);
+    int lastInked = -1;
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (qGray(shot.pixel(x, y)) < 128) {
+                ++ink[std::size_t(y)];
+                lastInked = y;
+            }
+        }
+    }
+    QVERIFY(lastInked > 0);
+    QVERIFY2(lastInked < shot.height() - 1, "the last line is whole");
+    int pitch = 0;
+    long long best = -1;
+    for (int lag = qRound(8 * factor); lag <= qRound(20 * factor); ++lag) {
+        long long score = 0;
+        for (int y = 0; y + lag < shot.height(); ++y) {
+            score += ink[std::size_t(y)] * ink[std::size_t(y + lag)];
+        }
+        if (score > best) {
+            best = score;
+            pitch = lag;
+        }
+    }
+    const qreal logicalPitch = pitch / factor;
+    QVERIFY2(logicalPitch >= 12.5 && logicalPitch <= 14.0, qPrintable(QString::number(logicalPitch)));
+}
+
 // The gradient frame runs along every edge at every scale: black at the outer and inner edge of each
-// 25-pixel band, the light blue in its middle, the window's colour inside.
+// 25-pixel band, the light blue in its middle, the window's colour inside; on a screen of 2x or more the band
+// is painted at device resolution.
 void TestWindowScale::frameAtEveryScale() {
     QFETCH(qreal, factor);
     Form1* form = showOn(factor);
@@ -331,6 +371,22 @@ void TestWindowScale::frameAtEveryScale() {
     QVERIFY(dark(at(389, 24)) && dark(at(24, 321)) && dark(at(754, 321)) && dark(at(389, 617)));
     QCOMPARE(at(389, 25), window);
     QCOMPARE(at(25, 321), window);
+
+    // Down the middle of the top band in device pixels: as many rows as 25 logical pixels make, and where a
+    // screen has more pixels than the band's 25 steps, a ramp that uses them rather than doubled steps.
+    const int x = devicePixel(QPoint(389, 0), factor).x();
+    int band = 0;
+    while (band < shot.height() && shot.pixelColor(x, band) != window) {
+        ++band;
+    }
+    QVERIFY2(qAbs(band - 25 * factor) <= 1, qPrintable(QString::number(band)));
+    int steps = 0;
+    for (int y = 1; y < band; ++y) {
+        steps += shot.pixel(x, y) != shot.pixel(x, y - 1) ? 1 : 0;
+    }
+    if (factor >= 2) {
+        QVERIFY2(steps > 30, qPrintable(QString::number(steps)));
+    }
 }
 
 int main(int argc, char** argv) {

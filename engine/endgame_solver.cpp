@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The exact endgame search: lone cells, the last three moves, move ordering and the table.
+#include "engine/endgame_solver.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/evaluation.h"
+#include "engine/zobrist.h"
+
+namespace engine {
+
+namespace {
+
+// A table entry with this depth holds a solved value (in points), good for a search of any depth.
+constexpr int kSolvedDepth = 127;
+
+Bits cellsWithNeighbours(int count) {
+    Bits set = 0;
+    for (int b = 0; b < kBitCount; ++b) {
+        if (popcount(kNeighbours[b]) == count) {
+            set |= bitAt(b);
+        }
+    }
+    return set;
+}
+
+// Lone cells by their worth (one plus their neighbours): inner cells, edge cells, corners.
+const std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeighbours(5), cellsWithNeighbours(3)};
+
+int turned(Bits other, int b) noexcept {
+    return popcount(kNeighbours[b] & other);
+}
+
+struct Move {
+    int bit;
+    int key;
+};
+
+// From this many empty cells, moves into regions of an odd size come first (by this much in the ordering).
+constexpr int kParityFrom = 6;
+constexpr int kParityBonus = 6;
+
+}  // namespace
+
+Bits regionOf(int b, Bits empties) noexcept {
+    Bits region = bitAt(b);
+    Bits grown = region;
+    while (grown != 0) {
+        Bits reach = 0;
+        forEachBit(grown, [&](int e) { reach |= kTwoSteps[e]; });
+        grown = reach & empties & ~region;
+        region |= grown;
+    }
+    return region;
+}
+
+Bits oddRegions(Bits empties) noexcept {
+    Bits odd = 0;
+    while (empties != 0) {
+        const Bits region = regionOf(lowestBit(empties), empties);
+        empties &= ~region;
+        if (popcount(region) % 2 == 1) {
+            odd |= region;
+        }
+    }
+    return odd;
+}
+
+Bits loneCells(Bits empties) noexcept {
+    // A cell covered by the 5 x 5 squares of two empty cells lies within two steps of both; an empty cell is
+    // in its own square, so it is lone unless a second square covers it.
+    Bits once = 0;
+    Bits twice = 0;
+    forEachBit(empties, [&](int b) {
+        const Bits square = kTwoSteps[b] | bitAt(b);
+        twice |= once & square;
+        once |= square;
+    });
+    return empties & ~twice;
+}
+
+int loneCellsValue(Bits own, Bits other, int lead) noexcept {
+    const Bits empties = kAllCells & ~(own | other);
+    bool mine = true;
+    for (const Bits worth : kByWorth) {
+        forEachBit(empties & worth, [&](int b) {
+            lead += mine ? 1 + 2 * turned(other, b) : -(1 + 2 * turned(own, b));
+            mine = !mine;
+        });
+    }
+    return lead;
+}
+
+int EndgameSolver::solve(Bits own, Bits other, std::uint64_t hash, int colour, int alpha, int beta) {
+    const int empties = popcount(kAllCells & ~(own | other));
+    const int lead = popcount(own) - popcount(other);
+    if (empties == 0) {
+        return lead;
+    }
+    return search(own, other, lead, hash, colour, empties, alpha, beta);
+}
+
+int EndgameSolver::lastTwo(Bits own, Bits other, int lead, int a, int b) noexcept {
+    // Fill a, then the other side fills b with whatever it then turns; or the other way round.
+    const Bits turnedA = kNeighbours[a] & other;
+    const Bits turnedB = kNeighbours[b] & other;
+    const int first = 2 * (popcount(turnedA) - turned(own | bitAt(a) | turnedA, b));
+    const int second = 2 * (popcount(turnedB) - turned(own | bitAt(b) | turnedB, a));
+    return lead + std::max(first, second);
+}
+
+int EndgameSolver::lastThree(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept {
+    std::array<int, 3> cells{};
+    int n = 0;
+    forEachBit(empties, [&](int b) { cells[n++] = b; });
+    int best = -1000;
+    for (int m = 0; m < 3; ++m) {
+        const int b = cells[m];
+        const Bits turnedNow = kNeighbours[b] & other;
+        const int after = lead + 1 + 2 * popcount(turnedNow);
+        const int score = -lastTwo(other & ~turnedNow, own | bitAt(b) | turnedNow, -after, cells[(m + 1) % 3],
+                                   cells[(m + 2) % 3]);
+        best = std::max(best, score);
+        if (best >= beta) {
+            break;
+        }
+        alpha = std::max(alpha, best);
+    }
+    return best;
+}
+
+int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, int colour, int empties,
+                          int alpha, int beta) {
+    if (control_.visit()) {
+        return 0;
+    }
+    const Bits open = kAllCells & ~(own | other);
+    if (empties == 1) {
+        return lead + 1 + 2 * turned(other, lowestBit(open));
+    }
+    if (empties == 2) {
+        const int a = lowestBit(open);
+        return lastTwo(own, other, lead, a, lowestBit(open & (open - 1)));
+    }
+    if (empties == 3) {
+        return lastThree(own, other, lead, open, alpha, beta);
+    }
+    const Bits lone = loneCells(open);
+    if (lone == open) {
+        return loneCellsValue(own, other, lead);
+    }
+    // Of the lone cells only the worthiest need be tried (any one of equal worth).
+    Bits candidates = open & ~lone;
+    for (const Bits worth : kByWorth) {
+        if ((lone & worth) != 0) {
+            candidates |= bitAt(lowestBit(lone & worth));
+            break;
+        }
+    }
+
+    if (empties >= kStoreFrom) {
+        // Spiders with no empty neighbour keep their colour to the end: bounds on the final lead.
+        const Bits settled = ~dilate(open);
+        const int most = kBitCount - 2 * popcount(other & settled);
+        if (most <= alpha) {
+            return most;
+        }
+        const int least = 2 * popcount(own & settled) - kBitCount;
+        if (least >= beta) {
+            return least;
+        }
+    }
+
+    const int alphaIn = alpha;
+    int tableMove = -1;
+    const bool stored = empties >= kStoreFrom;
+    if (stored) {
+        if (const TranspositionTable::Entry* entry = table_.find(hash)) {
+            tableMove = entry->move;
+            if (entry->depth == kSolvedDepth) {
+                const int score = entry->score / kPointsPerSpider;
+                if (entry->bound == TranspositionTable::Bound::Exact ||
+                    (entry->bound == TranspositionTable::Bound::Lower && score >= beta) ||
+                    (entry->bound == TranspositionTable::Bound::Upper && score <= alpha)) {
+                    return score;
+                }
+            }
+        }
+    }
+
+    std::array<Move, kBitCount> moves;
+    int count = 0;
+    if (empties >= 5) {
+        // What the move turns, less the most the other side can turn in reply; first the moves into an odd
+        // number of interacting empty cells, where the side that starts also ends.
+        const Bits odd = empties >= kParityFrom ? oddRegions(open) : 0;
+        forEachBit(candidates, [&](int b) {
+            const Bits turnedNow = kNeighbours[b] & other;
+            const Bits ownAfter = own | bitAt(b) | turnedNow;
+            const int reply = neighbourCounts(ownAfter).maxOver(open & ~bitAt(b));
+            const int parity = (odd & bitAt(b)) != 0 ? kParityBonus : 0;
+            moves[count++] = Move{b, b == tableMove ? 1000 : popcount(turnedNow) - reply + parity};
+        });
+    } else {
+        forEachBit(candidates, [&](int b) {
+            moves[count++] = Move{b, b == tableMove ? 1000 : turned(other, b)};
+        });
+    }
+
+    int best = -1000;
+    int bestMove = -1;
+    for (int n = 0; n < count; ++n) {
+        int pick = n;
+        for (int m = n + 1; m < count; ++m) {
+            if (moves[m].key > moves[pick].key) {
+                pick = m;
+            }
+        }
+        std::swap(moves[n], moves[pick]);
+        const int b = moves[n].bit;
+        const Bits turnedNow = kNeighbours[b] & other;
+        const Bits childOwn = other & ~turnedNow;
+        const Bits childOther = own | bitAt(b) | turnedNow;
+        const int childLead = -(lead + 1 + 2 * popcount(turnedNow));
+        const std::uint64_t childHash = zobrist::hashAfter(hash, colour, b, turnedNow);
+        int score;
+        if (n == 0) {
+            score =
+                -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -beta, -alpha);
+        } else {
+            score = -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -alpha - 1,
+                            -alpha);
+            if (score > alpha && score < beta && !control_.aborted()) {
+                score = -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -beta,
+                                -alpha);
+            }
+        }
+        if (control_.aborted()) {
+            return 0;
+        }
+        if (score > best) {
+            best = score;
+            bestMove = b;
+            if (score > alpha) {
+                alpha = score;
+                if (alpha >= beta) {
+                    break;
+                }
+            }
+        }
+    }
+    if (stored) {
+        const auto bound = best >= beta     ? TranspositionTable::Bound::Lower
+                           : best > alphaIn ? TranspositionTable::Bound::Exact
+                                            : TranspositionTable::Bound::Upper;
+        // A move that failed low is no better than the rest: the entry keeps the move it had.
+        table_.store(hash, best * kPointsPerSpider, bound == TranspositionTable::Bound::Upper ? -1 : bestMove,
+                     kSolvedDepth, bound);
+    }
+    return best;
+}
+
+}  // namespace engine

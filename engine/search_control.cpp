@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The limits of one search.
+#include "engine/search_control.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+
+SearchControl::SearchControl(const Budget& budget, const std::atomic<bool>& stop)
+    : stop_(stop),
+      cancel_(budget.cancel),
+      nodeLimit_(budget.nodes != 0 ? budget.nodes : std::numeric_limits<std::uint64_t>::max()),
+      timed_(budget.time.count() > 0),
+      start_(std::chrono::steady_clock::now()),
+      time_(budget.time) {}
+
+double SearchControl::timeUsed() const noexcept {
+    if (!timed_) {
+        return 0.0;
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_) /
+           std::chrono::duration<double>(time_);
+}
+
+void SearchControl::check() noexcept {
+    // Called at the node budget itself or at the next poll, whichever comes first.
+    if (nodes_ >= nodeLimit_) {
+        aborted_ = true;
+    } else if (stop_.load(std::memory_order_relaxed) ||
+               (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
+               (timed_ && std::chrono::steady_clock::now() - start_ >= time_)) {
+        aborted_ = true;
+    }
+    nextCheck_ = std::min(nodes_ + kPollInterval, nodeLimit_);
+}
+
+}  // namespace engine

@@ -1,0 +1,536 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// Tests of the game against the computer through the window: its replies, take back and redo, hints,
+// cancelling, the menu and the choices it remembers.
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+#include <memory>
+#include <vector>
+
+#include "box_answerer.h"
+#include "engine/engine.h"
+#include "engine/position.h"
+#include "window/cell_mark.h"
+#include "window/computer_player.h"
+#include "window/form1.h"
+#include "window/game_session.h"
+#include "window/image_control.h"
+#include "window/play_settings.h"
+#include "window_clicks.h"
+
+using window::Form1;
+using window::GameSession;
+using window::ImageControl;
+using window::Opponent;
+using window::PictureRef;
+using window::PlayOptions;
+
+Q_DECLARE_METATYPE(window::Opponent)
+
+namespace {
+
+// A search this small is quick in every build, and a node budget gives the same move on every machine.
+engine::Budget smallBudget() {
+    engine::Budget budget;
+    budget.nodes = 3000;
+    return budget;
+}
+
+// A search of this budget runs for hours unless it is stopped.
+engine::Budget endlessBudget() {
+    engine::Budget budget;
+    budget.nodes = std::uint64_t(1) << 50;
+    return budget;
+}
+
+// The longest a test waits for the computer: far beyond what a small search takes under a sanitizer.
+constexpr int kPatience = 30000;
+
+// All the window shows of a game: each cell's picture and cursor, Image4 and the two scores.
+struct Shown {
+    std::vector<PictureRef> pictures;
+    std::vector<PictureRef> cursors;
+    PictureRef indicator;
+    QString yellowScore;
+    QString redScore;
+
+    static Shown of(const Form1& form) {
+        Shown shown;
+        for (int i = 0; i < 144; ++i) {
+            shown.pictures.push_back(form.cell(i)->picture());
+            shown.cursors.push_back(form.cell(i)->mouseIcon());
+        }
+        shown.indicator = form.controls().get<ImageControl>(u"Image4")->picture();
+        shown.yellowScore = form.controls().get<QLabel>(u"Label2")->text();
+        shown.redScore = form.controls().get<QLabel>(u"Label1")->text();
+        return shown;
+    }
+
+    bool operator==(const Shown&) const = default;
+
+    // The same without the cursors, which the mouse sets between moves and a redo does not move again.
+    Shown withoutCursors() const {
+        Shown shown = *this;
+        shown.cursors.clear();
+        return shown;
+    }
+};
+
+// The cells that are filled differently in two games.
+QString boardDifference(const game::Game& a, const game::Game& b) {
+    QStringList cells;
+    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+        if (a.content(i) != b.content(i)) {
+            cells << QString::number(i);
+        }
+    }
+    return cells.join(u' ');
+}
+
+}  // namespace
+
+class TestWindowSession : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void computerAnswers_data();
+    void computerAnswers();
+    void replyWaitsForTheDelay();
+    void boardLockedWhileThinking();
+    void startGameCancels_data();
+    void startGameCancels();
+    void closingCancels();
+    void takeBackAndRedo_data();
+    void takeBackAndRedo();
+    void resultAgainAfterTakeBack_data();
+    void resultAgainAfterTakeBack();
+    void suggestMove();
+    void menuOpens_data();
+    void menuOpens();
+    void menuChoicesApplyNextGame();
+    void twoPeopleNeedNoEngine();
+
+  private:
+    void start(const PlayOptions& options);
+    void clickCell(int i) { window_clicks::clickCell(*m_form, i); }
+    void clickStart() {
+        window_clicks::clickAt(*m_form,
+                               window_clicks::centreIn(m_form.get(), m_form->controls().widget(u"Command1")));
+    }
+    void key(const QKeySequence& sequence) { QTest::keySequence(m_form->windowHandle(), sequence); }
+    // The first of `preferred` that is still empty (the computer may have taken one), else any empty cell.
+    int freeCell(std::initializer_list<int> preferred) const {
+        for (const int i : preferred) {
+            if (m_form->game().isEmpty(game::CellIndex(i))) {
+                return i;
+            }
+        }
+        for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
+            if (game::isPlayable(i) && m_form->game().isEmpty(i)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    bool waitForComputer() {
+        return QTest::qWaitFor([this] { return !m_session->computerToMove(); }, kPatience);
+    }
+    // The engine's move for the window's game, found apart from the window.
+    game::CellIndex expectedMove(const game::Game& game) const {
+        engine::Engine engine;
+        return engine.search(engine::Position::fromGame(game), smallBudget()).move;
+    }
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<window::PlaySettings> m_stored;
+    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<GameSession> m_session;
+    BoxAnswerer m_boxes;
+};
+
+void TestWindowSession::initTestCase() {
+    QVERIFY(m_dir.isValid());
+}
+
+void TestWindowSession::init() {
+    qApp->installEventFilter(&m_boxes);
+    m_boxes.answered = 0;
+    const QString file = m_dir.filePath(QStringLiteral("%1.conf").arg(QTest::currentTestFunction()));
+    QFile::remove(file);
+    m_stored = std::make_unique<window::PlaySettings>(file, nullptr);
+}
+
+void TestWindowSession::cleanup() {
+    m_session.reset();
+    m_form.reset();
+    m_stored.reset();
+    qApp->removeEventFilter(&m_boxes);
+}
+
+void TestWindowSession::start(const PlayOptions& options) {
+    m_form = std::make_unique<Form1>();
+    m_session = std::make_unique<GameSession>(*m_form, options, m_stored.get());
+    m_session->setReplyDelay(std::chrono::milliseconds(0));
+    m_session->setBudget(smallBudget());
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestWindowSession::computerAnswers_data() {
+    QTest::addColumn<Opponent>("opponent");
+    QTest::newRow("the computer plays Red") << Opponent::ComputerRed;
+    QTest::newRow("the computer plays Yellow and moves first") << Opponent::ComputerYellow;
+}
+
+// The person's move and the computer's reply, through the window: the reply is the engine's move for the
+// position, shown as a click shows a move (cell, Image4, the cell's cursor), and marked until the next
+// move.
+void TestWindowSession::computerAnswers() {
+    QFETCH(Opponent, opponent);
+    start({opponent, engine::Level::Medium});
+    const game::Side computer = opponent == Opponent::ComputerRed ? game::Side::Red : game::Side::Yellow;
+    const PictureRef personPicture =
+        m_form->controls()
+            .get<ImageControl>(computer == game::Side::Red ? u"Image1" : u"Image3",
+                               computer == game::Side::Red ? 0 : -1)
+            ->picture();
+
+    for (const int preferred : {50, 64, 100}) {
+        QVERIFY(waitForComputer());
+        const int personMove = freeCell({preferred});
+        QCOMPARE(m_form->game().sideToMove(), game::opponent(computer));
+        game::Game expected = m_form->game();
+        QVERIFY(!expected.clickCell(game::CellIndex(personMove)).cells().empty());
+        const game::CellIndex reply = expectedMove(expected);
+        QVERIFY(expected.isEmpty(reply));
+        expected.clickCell(reply);
+
+        clickCell(personMove);
+        QCOMPARE(m_session->lastMoveMark(), std::nullopt);
+        QVERIFY(waitForComputer());
+        QVERIFY2(boardDifference(m_form->game(), expected).isEmpty(),
+                 qPrintable(boardDifference(m_form->game(), expected)));
+        QCOMPARE(m_form->game().moveCounter(), expected.moveCounter());
+        QCOMPARE(m_form->controls().get<ImageControl>(u"Image4")->picture(), personPicture);
+        QCOMPARE(m_form->cell(reply)->mouseIcon(), personPicture);
+        QCOMPARE(m_session->lastMoveMark(), std::optional(reply));
+        QVERIFY(!m_form->boardLocked());
+    }
+}
+
+// The reply is found long before the delay is over, and waits for it.
+void TestWindowSession::replyWaitsForTheDelay() {
+    start({Opponent::ComputerRed, engine::Level::Medium});
+    m_session->setReplyDelay(std::chrono::hours(1));
+    clickCell(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && !m_session->computer()->thinking(),
+                             kPatience);
+    QVERIFY(m_session->computerToMove());
+    QCOMPARE(m_form->game().moveCounter(), 1);
+    QVERIFY(m_form->boardLocked());
+}
+
+// While the computer thinks, clicks and keys on the board change nothing.
+void TestWindowSession::boardLockedWhileThinking() {
+    start({Opponent::ComputerRed, engine::Level::Medium});
+    m_session->setBudget(endlessBudget());
+    clickCell(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && m_session->computer()->searching(),
+                             kPatience);
+    const Shown thinking = Shown::of(*m_form);
+    clickCell(51);
+    QCOMPARE(m_form->game().moveCounter(), 1);
+    QVERIFY(!m_form->playCell(52));
+    QVERIFY(Shown::of(*m_form).pictures == thinking.pictures);
+    QVERIFY(m_session->computer()->searching());
+}
+
+void TestWindowSession::startGameCancels_data() {
+    QTest::addColumn<bool>("searching");  // else the move is found and waits for its delay
+    QTest::newRow("during the search") << true;
+    QTest::newRow("while the move waits for its delay") << false;
+}
+
+// Start Game ends the search at once and forgets the move; the new game starts with the person to move.
+void TestWindowSession::startGameCancels() {
+    QFETCH(bool, searching);
+    start({Opponent::ComputerRed, engine::Level::Medium});
+    if (searching) {
+        m_session->setBudget(endlessBudget());
+    } else {
+        m_session->setReplyDelay(std::chrono::hours(1));
+    }
+    clickCell(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr &&
+                                 m_session->computer()->searching() == searching &&
+                                 m_session->computer()->thinking() == searching,
+                             kPatience);
+    clickStart();
+    QVERIFY(!m_session->computerToMove());
+    QVERIFY(!m_session->computer()->thinking());
+    // An endless search returns only when it is stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->computer()->searching(), kPatience);
+    QCOMPARE(m_form->game().moveCounter(), 0);
+    QVERIFY(!m_form->boardLocked());
+
+    // The new game goes on with the person's move and the computer's answer to it.
+    m_session->setBudget(smallBudget());
+    m_session->setReplyDelay(std::chrono::milliseconds(0));
+    clickCell(70);
+    QVERIFY(waitForComputer());
+    QCOMPARE(m_form->game().moveCounter(), 2);
+    QVERIFY(m_form->game().isYellow(70) || m_form->game().isRed(70));
+}
+
+// Closing the window ends the search at once.
+void TestWindowSession::closingCancels() {
+    start({Opponent::ComputerRed, engine::Level::Hard});
+    m_session->setBudget(endlessBudget());
+    clickCell(50);
+    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && m_session->computer()->searching(),
+                             kPatience);
+    QVERIFY(m_form->close());
+    QVERIFY(!m_session->computerToMove());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_session->computer()->searching(), kPatience);
+    QCOMPARE(m_form->game().moveCounter(), 1);
+}
+
+void TestWindowSession::takeBackAndRedo_data() {
+    QTest::addColumn<Opponent>("opponent");
+    QTest::addColumn<int>("movesPerTakeBack");
+    QTest::newRow("two people") << Opponent::Person << 1;
+    QTest::newRow("the computer plays Red") << Opponent::ComputerRed << 2;
+    QTest::newRow("the computer plays Yellow") << Opponent::ComputerYellow << 2;
+}
+
+// Ctrl+Z takes back to before the person's last move, again and again, each time showing the window as it
+// was (cells, cursors, Image4, scores, the computer's mark); Ctrl+Shift+Z makes the moves again until a new
+// move is made.
+void TestWindowSession::takeBackAndRedo() {
+    QFETCH(Opponent, opponent);
+    QFETCH(int, movesPerTakeBack);
+    start({opponent, engine::Level::Medium});
+
+    std::vector<int> personMoves;
+    std::vector<Shown> before;  // the window before each of the person's moves
+    std::vector<std::optional<game::CellIndex>> marksBefore;
+    for (const int preferred : {50, 51, 64, 77, 90}) {
+        QVERIFY(waitForComputer());
+        const int cell = freeCell({preferred});
+        personMoves.push_back(cell);
+        window_clicks::moveOverCell(*m_form, cell);
+        before.push_back(Shown::of(*m_form));
+        marksBefore.push_back(m_session->lastMoveMark());
+        clickCell(cell);
+    }
+    QVERIFY(waitForComputer());
+    const Shown end = Shown::of(*m_form);
+    const int endMoves = m_form->game().moveCounter();
+
+    for (int k = int(personMoves.size()) - 1; k >= 2; --k) {
+        QVERIFY(m_session->canTakeBack());
+        key(QKeySequence(QStringLiteral("Ctrl+Z")));
+        QVERIFY2(Shown::of(*m_form) == before[std::size_t(k)],
+                 qPrintable(QStringLiteral("take-back %1").arg(k)));
+        QCOMPARE(m_session->lastMoveMark(), marksBefore[std::size_t(k)]);
+        QCOMPARE(m_form->game().moveCounter(), endMoves - movesPerTakeBack * (int(personMoves.size()) - k));
+        QVERIFY(!m_form->boardLocked());
+    }
+    for (std::size_t k = 3; k < personMoves.size(); ++k) {
+        QVERIFY(m_session->canRedo());
+        key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+        QVERIFY(!m_session->computerToMove());
+        QVERIFY2(Shown::of(*m_form).withoutCursors() == before[k].withoutCursors(),
+                 qPrintable(QStringLiteral("redo to %1").arg(k)));
+        QCOMPARE(m_session->lastMoveMark(), marksBefore[k]);
+    }
+    key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(Shown::of(*m_form) == end);
+    QVERIFY(!m_session->canRedo());
+
+    // A new move after a take-back ends what can be made again.
+    key(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QVERIFY(m_session->canRedo());
+    const int other = freeCell({110, 111, 112});
+    clickCell(other);
+    QVERIFY(waitForComputer());
+    QVERIFY(!m_session->canRedo());
+    const Shown afterOther = Shown::of(*m_form);
+    key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    QVERIFY(Shown::of(*m_form) == afterOther);
+}
+
+void TestWindowSession::resultAgainAfterTakeBack_data() {
+    QTest::addColumn<Opponent>("opponent");
+    QTest::addColumn<bool>("byRedo");  // else by playing the last move again
+    QTest::newRow("two people, played again") << Opponent::Person << false;
+    QTest::newRow("two people, redone") << Opponent::Person << true;
+    QTest::newRow("the computer plays Yellow, played again") << Opponent::ComputerYellow << false;
+}
+
+// A finished game taken back from its 100th move loses its scores, and shows its result again, with the
+// same scores, when it is completed again.
+void TestWindowSession::resultAgainAfterTakeBack() {
+    QFETCH(Opponent, opponent);
+    QFETCH(bool, byRedo);
+    start({opponent, engine::Level::Easy});
+    m_session->setBudget(std::nullopt);
+    m_session->setSeed(7);
+
+    while (m_form->game().moveCounter() < game::kPlayableCount) {
+        QVERIFY(waitForComputer());
+        if (m_form->game().moveCounter() == game::kPlayableCount) {
+            break;
+        }
+        for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
+            if (game::isPlayable(i) && m_form->game().isEmpty(i)) {
+                clickCell(i);
+                break;
+            }
+        }
+    }
+    QVERIFY(waitForComputer());
+    QCOMPARE(m_boxes.answered, 1L);
+    const Shown finished = Shown::of(*m_form);
+    QVERIFY(finished.yellowScore != QStringLiteral("0") || finished.redScore != QStringLiteral("0"));
+    // The offscreen platform gives the activation back to no window when the box goes; a window manager
+    // gives it back to the game's window, and so does this, for the keys to reach it.
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    key(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(m_form->game().moveCounter(), 99);
+    QCOMPARE(m_form->controls().get<QLabel>(u"Label2")->text(), QStringLiteral("0"));
+    QCOMPARE(m_form->controls().get<QLabel>(u"Label1")->text(), QStringLiteral("0"));
+    if (byRedo) {
+        key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    } else {
+        for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
+            if (game::isPlayable(i) && m_form->game().isEmpty(i)) {
+                clickCell(i);
+            }
+        }
+    }
+    QCOMPARE(m_boxes.answered, 2L);
+    QCOMPARE(Shown::of(*m_form).yellowScore, finished.yellowScore);
+    QCOMPARE(Shown::of(*m_form).redScore, finished.redScore);
+}
+
+// H marks the engine's best move for the side to move, reachable by its name; the next move removes it.
+void TestWindowSession::suggestMove() {
+    start({Opponent::Person, engine::Level::Medium});
+    clickCell(50);
+    const game::CellIndex best = expectedMove(m_form->game());
+    key(QKeySequence(Qt::Key_H));
+    QTRY_COMPARE_WITH_TIMEOUT(m_session->suggestionMark(), std::optional(best), kPatience);
+    auto* mark = m_form->findChild<window::CellMark*>(QStringLiteral("SuggestionMark"));
+    QVERIFY(mark != nullptr && mark->isVisible());
+    QCOMPARE(mark->geometry(), m_form->cell(best)->geometry());
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(mark);
+    QCOMPARE(accessible->role(), QAccessible::Graphic);
+    QCOMPARE(accessible->text(QAccessible::Name),
+             QStringLiteral("suggested move: row %1, column %2").arg(best / 12).arg(best % 12));
+    // The mark lets the click through to the cell.
+    clickCell(best);
+    QVERIFY(!m_form->game().isEmpty(best));
+    QCOMPARE(m_session->suggestionMark(), std::nullopt);
+    QVERIFY(!mark->isVisible());
+}
+
+void TestWindowSession::menuOpens_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("right button on a cell") << "cell";
+    QTest::newRow("right button on the heading") << "heading";
+    QTest::newRow("Shift+F10") << "Shift+F10";
+    QTest::newRow("Menu key") << "Menu";
+}
+
+// The menu opens from the mouse anywhere on the window and from the keyboard, with its items named for
+// assistive technology.
+void TestWindowSession::menuOpens() {
+    QFETCH(QString, how);
+    start({Opponent::Person, engine::Level::Medium});
+    if (how == "cell" || how == "heading") {
+        QWidget* w = how == "cell" ? static_cast<QWidget*>(m_form->cell(50))
+                                   : m_form->controls().widget(u"Label_HEADING");
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
+                          window_clicks::centreIn(m_form.get(), w));
+    } else if (how == "Shift+F10") {
+        key(QKeySequence(QStringLiteral("Shift+F10")));
+    } else {
+        // What the window system makes of the Menu key: a context-menu event for the focus widget.
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus != nullptr);
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, focus->rect().center(),
+                                focus->mapToGlobal(focus->rect().center()));
+        QApplication::sendEvent(focus, &event);
+    }
+    QMenu* menu = m_session->menu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(m_boxes.answered, 0L);
+    QStringList names;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    QCOMPARE(accessible->role(), QAccessible::PopupMenu);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        if (accessible->child(i)->role() == QAccessible::MenuItem) {
+            names << accessible->child(i)->text(QAccessible::Name);
+        }
+    }
+    QCOMPARE(names, (QStringList{"Opponent", "Strength", "Take back", "Redo", "Suggest a move"}));
+    menu->close();
+}
+
+// A choice in the menu is stored at once and applies from the next new game.
+void TestWindowSession::menuChoicesApplyNextGame() {
+    start({Opponent::Person, engine::Level::Medium});
+    clickCell(50);
+    m_session->opponentAction(Opponent::ComputerYellow)->trigger();
+    m_session->levelAction(engine::Level::Easy)->trigger();
+    const QSettings stored(m_stored->fileName(), QSettings::IniFormat);
+    QCOMPARE(stored.value(QStringLiteral("computer")).toString(), QStringLiteral("yellow"));
+    QCOMPARE(stored.value(QStringLiteral("level")).toString(), QStringLiteral("easy"));
+    QCOMPARE(m_session->currentOptions(), (PlayOptions{Opponent::Person, engine::Level::Medium}));
+    QVERIFY(m_session->opponentAction(Opponent::ComputerYellow)->isChecked());
+
+    // This game stays a game of two people: Red's move is the person's.
+    clickCell(51);
+    QCOMPARE(m_form->game().moveCounter(), 2);
+    QVERIFY(!m_session->computerToMove());
+
+    clickStart();
+    QCOMPARE(m_session->currentOptions(), (PlayOptions{Opponent::ComputerYellow, engine::Level::Easy}));
+    QVERIFY(waitForComputer());
+    QCOMPARE(m_form->game().moveCounter(), 1);
+    QCOMPARE(m_form->game().sideToMove(), game::Side::Red);
+}
+
+// The two-person game with take-back makes nothing of the engine: no thread, no engine, no table.
+void TestWindowSession::twoPeopleNeedNoEngine() {
+    start({Opponent::Person, engine::Level::Hard});
+    for (const int cell : {50, 51, 64}) {
+        clickCell(cell);
+    }
+    key(QKeySequence(QStringLiteral("Ctrl+Z")));
+    key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+    clickStart();
+    clickCell(70);
+    QCOMPARE(m_form->game().moveCounter(), 1);
+    QCOMPARE(m_session->computer(), nullptr);
+    QVERIFY(!m_form->boardLocked());
+}
+
+QTEST_MAIN(TestWindowSession)
+#include "tst_window_session.moc"

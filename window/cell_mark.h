@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// A mark over one cell of the board: the computer's last move, or a suggested move.
+#pragma once
+
+#include <QWidget>
+
+namespace window {
+
+/// Drawn over a cell, beside the cells in their frame and above them. The mouse passes through it to the
+/// cell below, so clicks and the cell's cursor are those of the cell; assistive technology finds it as a
+/// graphic whose name says what it marks and where.
+class CellMark : public QWidget {
+    Q_OBJECT
+
+  public:
+    enum class Kind {
+        LastMove,    ///< the computer's last move: a dot in the cell's corner
+        Suggestion,  ///< the move suggested to the person: a ring in the middle of the empty cell
+    };
+
+    /// parent: the widget that holds the cells.
+    CellMark(Kind kind, QWidget* parent);
+
+    Kind kind() const { return m_kind; }
+
+    /// Marks `cell` (a cell widget with the same parent), named `cellName` for assistive technology (as
+    /// "row 3, column 4"); null hides the mark.
+    void mark(QWidget* cell, const QString& cellName = {});
+    /// The cell marked, or null while hidden.
+    QWidget* markedCell() const { return m_cell; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    Kind m_kind;
+    QWidget* m_cell = nullptr;
+};
+
+}  // namespace window

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The computer player on a worker thread of its own, so that the window keeps answering while it thinks.
+#include "window/computer_player.h"
+
+#include <QMetaObject>
+#include <chrono>
+
+namespace window {
+
+ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
+
+ComputerPlayer::~ComputerPlayer() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    std::unique_lock lock(m_mutex);
+    m_quit = true;
+    m_job.reset();
+    m_wanted = 0;
+    m_wake.notify_all();
+    // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
+    // starts), so the stop is repeated until the worker has gone.
+    while (!m_finished) {
+        stopRunningLocked();
+        m_wake.wait_for(lock, std::chrono::milliseconds(2));
+    }
+    lock.unlock();
+    m_thread.join();
+}
+
+std::uint64_t ComputerPlayer::think(const Question& question) {
+    const std::uint64_t ticket = m_nextTicket++;
+    m_waitingFor = ticket;
+    {
+        std::lock_guard lock(m_mutex);
+        m_job = Job{ticket, question};
+        m_wanted = ticket;
+        stopRunningLocked();
+    }
+    m_wake.notify_all();
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([this] { run(); });
+    }
+    return ticket;
+}
+
+void ComputerPlayer::cancel() {
+    m_waitingFor = 0;
+    std::lock_guard lock(m_mutex);
+    m_job.reset();
+    m_wanted = 0;
+    stopRunningLocked();
+}
+
+bool ComputerPlayer::searching() const {
+    std::lock_guard lock(m_mutex);
+    return m_running != 0;
+}
+
+void ComputerPlayer::stopRunningLocked() {
+    if (m_running != 0 && m_running != m_wanted) {
+        m_cancelRunning.store(true);
+        if (m_engine) {
+            m_engine->stop();
+        }
+    }
+}
+
+void ComputerPlayer::run() {
+    std::unique_lock lock(m_mutex);
+    m_engine = std::make_unique<engine::Engine>();
+    for (;;) {
+        m_wake.wait(lock, [this] { return m_quit || m_job.has_value(); });
+        if (m_quit) {
+            break;
+        }
+        const Job job = *m_job;
+        m_job.reset();
+        m_running = job.ticket;
+        m_cancelRunning.store(false);
+        lock.unlock();
+
+        engine::SearchResult result;
+        const Question& q = job.question;
+        if (q.budget || q.level == engine::Level::Hard) {
+            // Hard is the full search at its default budget; a search with a budget also takes the cancel
+            // flag, which, unlike the engine's stop, holds for a search about to begin.
+            engine::Budget budget = q.budget.value_or(engine::defaultBudget(engine::Level::Hard));
+            budget.cancel = &m_cancelRunning;
+            result = m_engine->search(q.position, budget);
+        } else {
+            result = m_engine->play(q.position, q.level, q.seed);
+        }
+
+        lock.lock();
+        m_running = 0;
+        if (job.ticket == m_wanted && !m_quit) {
+            QMetaObject::invokeMethod(
+                this, [this, ticket = job.ticket, result] { deliver(ticket, result); }, Qt::QueuedConnection);
+        }
+        m_wake.notify_all();
+    }
+    m_finished = true;
+    m_wake.notify_all();
+}
+
+void ComputerPlayer::deliver(std::uint64_t ticket, const engine::SearchResult& result) {
+    // A question withdrawn or replaced after the answer was sent gets no answer.
+    if (ticket != m_waitingFor) {
+        return;
+    }
+    m_waitingFor = 0;
+    emit answered(ticket, result);
+}
+
+}  // namespace window
