@@ -52,9 +52,14 @@ void MemcheckTest::realWindowIsClean() {
     QFile file(log);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString report = QString::fromLocal8Bit(file.readAll());
+    const bool clean = game->exitStatus() == QProcess::NormalExit && game->exitCode() == 0 &&
+                       report.contains(QLatin1String("ERROR SUMMARY: 0 errors"));
+    if (!clean) {
+        qInfo("%s", qPrintable(report));
+    }
     QCOMPARE(game->exitStatus(), QProcess::NormalExit);
-    QVERIFY2(game->exitCode() == 0, qPrintable(report.right(6000)));
-    QVERIFY2(report.contains(QLatin1String("ERROR SUMMARY: 0 errors")), qPrintable(report.right(6000)));
+    QCOMPARE(game->exitCode(), 0);
+    QVERIFY2(report.contains(QLatin1String("ERROR SUMMARY: 0 errors")), "memcheck reports errors (above)");
 }
 
 QTEST_GUILESS_MAIN(MemcheckTest)
