@@ -96,13 +96,28 @@ void ComputerPlayer::run() {
         lock.lock();
         m_running = 0;
         if (job.ticket == m_wanted && !m_quit) {
-            QMetaObject::invokeMethod(
-                this, [this, ticket = job.ticket, result] { deliver(ticket, result); }, Qt::QueuedConnection);
+            // The answer waits here under the lock, and a queued call that carries no data of its own fetches
+            // it: a hand-over that ThreadSanitizer can follow. (Data carried in the queued call itself passes
+            // through Qt's event queue, whose lock the sanitizer cannot see in an uninstrumented Qt.)
+            m_answer = Answer{job.ticket, result};
+            QMetaObject::invokeMethod(this, "deliverAnswer", Qt::QueuedConnection);
         }
         m_wake.notify_all();
     }
     m_finished = true;
     m_wake.notify_all();
+}
+
+void ComputerPlayer::deliverAnswer() {
+    std::optional<Answer> answer;
+    {
+        std::lock_guard lock(m_mutex);
+        answer.swap(m_answer);
+    }
+    // A later answer may have replaced this call's; then this call delivers that one, and the next none.
+    if (answer) {
+        deliver(answer->ticket, answer->result);
+    }
 }
 
 void ComputerPlayer::deliver(std::uint64_t ticket, const engine::SearchResult& result) {
