@@ -4,6 +4,7 @@
 #include "window/game_status.h"
 
 #include <QAccessible>
+#include <algorithm>
 
 #include "game/game.h"
 
@@ -26,6 +27,13 @@ QString toMove(game::Side side) {
     return QStringLiteral("%1 to move.").arg(sideName(side));
 }
 
+QString gameOver(game::Outcome outcome, int yellowScore, int redScore) {
+    const QString result = outcome == game::Outcome::Draw         ? QStringLiteral("a draw")
+                           : outcome == game::Outcome::YellowWins ? QStringLiteral("Yellow wins")
+                                                                  : QStringLiteral("Red wins");
+    return QStringLiteral("Game over: Yellow %1, Red %2, %3.").arg(yellowScore).arg(redScore).arg(result);
+}
+
 }  // namespace
 
 GameStatus::GameStatus(const game::Game& game, QObject* parent)
@@ -38,17 +46,8 @@ QString GameStatus::moveSentence(game::Side mover, game::CellIndex cell, int tur
                              .arg(game::rowOf(cell))
                              .arg(game::columnOf(cell))
                              .arg(spiders(turned, game::opponent(mover)));
-    if (!outcome) {
-        return QStringLiteral("%1 %2").arg(move, toMove(next));
-    }
-    const QString result = *outcome == game::Outcome::Draw         ? QStringLiteral("a draw")
-                           : *outcome == game::Outcome::YellowWins ? QStringLiteral("Yellow wins")
-                                                                   : QStringLiteral("Red wins");
-    return QStringLiteral("%1 Game over: Yellow %2, Red %3, %4.")
-        .arg(move)
-        .arg(yellowScore)
-        .arg(redScore)
-        .arg(result);
+    return QStringLiteral("%1 %2").arg(move,
+                                       outcome ? gameOver(*outcome, yellowScore, redScore) : toMove(next));
 }
 
 void GameStatus::moveMade(game::CellIndex cell, game::Side mover, const game::Changes& changes) {
@@ -69,14 +68,10 @@ QString GameStatus::positionSentence(int moves, game::Side next, int yellowScore
     if (moves < game::kPlayableCount) {
         return QStringLiteral("%1 %2").arg(made, toMove(next));
     }
-    const QString result = yellowScore == redScore  ? QStringLiteral("a draw")
-                           : yellowScore > redScore ? QStringLiteral("Yellow wins")
-                                                    : QStringLiteral("Red wins");
-    return QStringLiteral("%1 Game over: Yellow %2, Red %3, %4.")
-        .arg(made)
-        .arg(yellowScore)
-        .arg(redScore)
-        .arg(result);
+    const game::Outcome outcome = yellowScore == redScore  ? game::Outcome::Draw
+                                  : yellowScore > redScore ? game::Outcome::YellowWins
+                                                           : game::Outcome::RedWins;
+    return QStringLiteral("%1 %2").arg(made, gameOver(outcome, yellowScore, redScore));
 }
 
 void GameStatus::gameShown() {
