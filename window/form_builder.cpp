@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "border/morph_border.h"
 #include "border/ole_color.h"
@@ -127,6 +128,14 @@ QWidget* makeBorderControl(const ControlDescription&, const Context& c, border::
     control->setContainer(c.container);
     control->setFocusPolicy(Qt::NoFocus);
     return control;
+}
+
+QVariant storedValue(qint32 number) {
+    return QVariant(number);
+}
+
+QVariant storedValue(QStringView text) {
+    return QVariant(text.toString());
 }
 
 using Factory = QWidget* (*)(const ControlDescription&, const Context&, border::DrawingSurface**);
@@ -250,7 +259,7 @@ void FormBuilder::restoreStoredSettings(const FormDescription& description, cons
         }
         border::PropertyBag store;
         for (const StoredProperty& p : d.storedProperties) {
-            store.set(p.key.toString(), QVariant(p.value));
+            store.set(p.key.toString(), std::visit([](auto value) { return storedValue(value); }, p.value));
         }
         control->ReadProperties(store);
     }
