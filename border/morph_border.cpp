@@ -282,6 +282,7 @@ void MorphBorder::displayBorderQuietly() noexcept {
 // through the side's region.
 void MorphBorder::paintFrame() {
     m_state.lastCopies.clear();
+    m_state.targetFound = false;
     border::DrawingSurface* target = findTargetSurface();
     m_state.targetFound = target != nullptr;
     if (target == nullptr || m_state.targetWidth < 1 || m_state.targetHeight < 1 || m_state.bandWidth < 0) {
