@@ -257,8 +257,21 @@ void TestWindowSession::boardLockedWhileThinking() {
     clickCell(51);
     QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(!m_form->playCell(52));
+    // Nor does the key that places a spider from the board's focus cell.
+    QWidget* board = m_form->controls().widget(u"Frame1");
+    board->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(board->hasFocus());
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QCoreApplication::processEvents();  // a key's placing comes with the next turn of the event loop
+    QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(Shown::of(*m_form).pictures == thinking.pictures);
     QVERIFY(m_session->computer()->searching());
+    // Once the computer is to move no longer, the same key places a spider.
+    clickStart();
+    board->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(board->hasFocus());
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QTRY_COMPARE(m_form->game().moveCounter(), 1);
 }
 
 void TestWindowSession::startGameCancels_data() {
