@@ -180,10 +180,10 @@ void TestWayland::showsItsFrame() {
                 window += pixel == qRgb(192, 192, 255) ? 1 : 0;
             }
         }
-        return !middle.isEmpty();
+        return qAbs(middle.width() - (778 - 24)) <= 4 && qAbs(middle.height() - (642 - 24)) <= 4;
     };
-    // The first frames the compositor shows may come before the window has painted: screenshots until the
-    // frame shows, for 15 seconds at most.
+    // The first frames the compositor shows may come before the window has painted all of it: screenshots
+    // until the whole frame shows, for 15 seconds at most.
     const QDeadlineTimer deadline(15000);
     while (!look() && !deadline.hasExpired()) {
         QTest::qWait(100);
