@@ -173,8 +173,9 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     if (!description.icon.isEmpty()) {
         const PictureRef picture = Picture::load(description.icon.toString());
         QIcon icon(picture->pixmap());
+        // Read as the pictures are: QIcon::addFile would load every image plug-in to find the format.
         for (const QStringView rendering : description.iconRenderings) {
-            icon.addFile(rendering.toString());
+            icon.addPixmap(Picture::load(rendering.toString())->pixmap());
         }
         // The larger renderings only where a screen scales: the window system is handed every size the icon
         // has when the window is shown, and at scale 1 it shows none of them.

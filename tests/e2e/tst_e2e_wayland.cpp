@@ -180,10 +180,15 @@ void TestWayland::showsItsFrame() {
                 window += pixel == qRgb(192, 192, 255) ? 1 : 0;
             }
         }
-        return !middle.isEmpty();
+        return qAbs(middle.width() - (778 - 24)) <= 4 && qAbs(middle.height() - (642 - 24)) <= 4;
     };
-    // The first frames the compositor shows may come before the window has painted.
-    QTRY_VERIFY_WITH_TIMEOUT(look(), 10000);
+    // The first frames the compositor shows may come before the window has painted all of it: screenshots
+    // until the whole frame shows, for 15 seconds at most.
+    const QDeadlineTimer deadline(15000);
+    while (!look() && !deadline.hasExpired()) {
+        QTest::qWait(100);
+    }
+    QVERIFY2(!middle.isEmpty(), shot.isNull() ? "no screenshot" : "no frame on the screen");
     QCOMPARE(shot.size(), QSize(kScreenWidth, kScreenHeight));
     // The light blue middle of the 25-pixel bands runs 12 pixels in from the client area's edges, a row or
     // two wide; it encloses a client area of 778 x 642.
