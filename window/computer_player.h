@@ -70,6 +70,7 @@ class ComputerPlayer : public QObject {
     };
 
     void run();
+    engine::SearchResult answer(const Question& question);  // on the worker thread
     void deliver(std::uint64_t ticket, const engine::SearchResult& result);
     void stopRunningLocked();
 
