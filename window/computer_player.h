@@ -76,6 +76,7 @@ class ComputerPlayer : public QObject {
     };
 
     void run();
+    engine::SearchResult answer(const Question& question);  // on the worker thread
     /// On the owner's thread: takes the answer the worker left and delivers it.
     Q_INVOKABLE void deliverAnswer();
     void deliver(std::uint64_t ticket, const engine::SearchResult& result);
