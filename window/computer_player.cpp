@@ -3,6 +3,9 @@
 // The computer player on a worker thread of its own, so that the window keeps answering while it thinks.
 #include "window/computer_player.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QMetaObject>
 #include <chrono>
 #include <cstdio>
@@ -100,6 +103,9 @@ void ComputerPlayer::stopRunningLocked() {
 }
 
 void ComputerPlayer::run() {
+    // Below the window's thread: on a machine with one free core the window's events then preempt the
+    // search at once, instead of waiting for the end of its time slice.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(m_mutex);
     try {
         m_engine = std::make_unique<engine::Engine>();
