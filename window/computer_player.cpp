@@ -3,10 +3,12 @@
 // The computer player on a worker thread of its own, so that the window keeps answering while it thinks.
 #include "window/computer_player.h"
 
+#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QMetaObject>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -34,22 +36,25 @@ engine::SearchResult fallbackMove(const engine::Position& position) {
 ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
 
 ComputerPlayer::~ComputerPlayer() {
-    if (!m_thread.joinable()) {
-        return;
+    if (m_thread.joinable()) {
+        std::unique_lock lock(m_mutex);
+        m_quit = true;
+        m_job.reset();
+        m_wanted = 0;
+        m_wake.notify_all();
+        // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
+        // starts), so the stop is repeated until the worker has gone.
+        while (!m_finished) {
+            stopRunningLocked();
+            m_wake.wait_for(lock, std::chrono::milliseconds(2));
+        }
+        lock.unlock();
+        m_thread.join();
     }
-    std::unique_lock lock(m_mutex);
-    m_quit = true;
-    m_job.reset();
-    m_wanted = 0;
-    m_wake.notify_all();
-    // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
-    // starts), so the stop is repeated until the worker has gone.
-    while (!m_finished) {
-        stopRunningLocked();
-        m_wake.wait_for(lock, std::chrono::milliseconds(2));
+    m_wakeWatch.reset();
+    if (m_wakeFd >= 0) {
+        ::close(m_wakeFd);
     }
-    lock.unlock();
-    m_thread.join();
 }
 
 std::uint64_t ComputerPlayer::think(const Question& question) {
@@ -64,6 +69,14 @@ std::uint64_t ComputerPlayer::think(const Question& question) {
     m_wake.notify_all();
     if (!m_thread.joinable()) {
         try {
+            if (m_wakeFd < 0) {
+                m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+                if (m_wakeFd < 0) {
+                    throw std::system_error(errno, std::generic_category(), "eventfd");
+                }
+                m_wakeWatch = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
+                connect(m_wakeWatch.get(), &QSocketNotifier::activated, this, &ComputerPlayer::takeAnswer);
+            }
             m_thread = std::thread([this] { run(); });
         } catch (const std::system_error& error) {
             std::fprintf(stderr, "varnokel: the computer cannot think on a thread of its own (%s)\n",
@@ -136,11 +149,16 @@ void ComputerPlayer::run() {
 
         lock.lock();
         m_running = 0;
-        if (job.ticket == m_wanted && !m_quit) {
-            QMetaObject::invokeMethod(
-                this, [this, ticket = job.ticket, result] { deliver(ticket, result); }, Qt::QueuedConnection);
+        const bool wanted = job.ticket == m_wanted && !m_quit;
+        if (wanted) {
+            m_answer.emplace(job.ticket, result);
         }
         m_wake.notify_all();
+        if (wanted) {
+            lock.unlock();
+            announce();
+            lock.lock();
+        }
     }
     m_finished = true;
     m_wake.notify_all();
@@ -155,6 +173,25 @@ engine::SearchResult ComputerPlayer::answer(const Question& q) {
         return m_engine->search(q.position, budget);
     }
     return m_engine->play(q.position, q.level, q.seed);
+}
+
+void ComputerPlayer::announce() {
+    const std::uint64_t one = 1;
+    // The counter only fails to take more when it is near 2^64; a wake-up is then pending anyway.
+    (void)!::write(m_wakeFd, &one, sizeof one);
+}
+
+void ComputerPlayer::takeAnswer() {
+    std::uint64_t count = 0;
+    (void)!::read(m_wakeFd, &count, sizeof count);
+    std::optional<std::pair<std::uint64_t, engine::SearchResult>> answer;
+    {
+        std::lock_guard lock(m_mutex);
+        answer.swap(m_answer);
+    }
+    if (answer) {
+        deliver(answer->first, answer->second);
+    }
 }
 
 void ComputerPlayer::deliver(std::uint64_t ticket, const engine::SearchResult& result) {
