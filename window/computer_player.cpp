@@ -3,12 +3,10 @@
 // The computer player on a worker thread of its own, so that the window keeps answering while it thinks.
 #include "window/computer_player.h"
 
-#include <sys/eventfd.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QMetaObject>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <exception>
@@ -36,25 +34,22 @@ engine::SearchResult fallbackMove(const engine::Position& position) {
 ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
 
 ComputerPlayer::~ComputerPlayer() {
-    if (m_thread.joinable()) {
-        std::unique_lock lock(m_mutex);
-        m_quit = true;
-        m_job.reset();
-        m_wanted = 0;
-        m_wake.notify_all();
-        // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
-        // starts), so the stop is repeated until the worker has gone.
-        while (!m_finished) {
-            stopRunningLocked();
-            m_wake.wait_for(lock, std::chrono::milliseconds(2));
-        }
-        lock.unlock();
-        m_thread.join();
+    if (!m_thread.joinable()) {
+        return;
     }
-    m_wakeWatch.reset();
-    if (m_wakeFd >= 0) {
-        ::close(m_wakeFd);
+    std::unique_lock lock(m_mutex);
+    m_quit = true;
+    m_job.reset();
+    m_wanted = 0;
+    m_wake.notify_all();
+    // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
+    // starts), so the stop is repeated until the worker has gone.
+    while (!m_finished) {
+        stopRunningLocked();
+        m_wake.wait_for(lock, std::chrono::milliseconds(2));
     }
+    lock.unlock();
+    m_thread.join();
 }
 
 std::uint64_t ComputerPlayer::think(const Question& question) {
@@ -69,14 +64,6 @@ std::uint64_t ComputerPlayer::think(const Question& question) {
     m_wake.notify_all();
     if (!m_thread.joinable()) {
         try {
-            if (m_wakeFd < 0) {
-                m_wakeFd = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-                if (m_wakeFd < 0) {
-                    throw std::system_error(errno, std::generic_category(), "eventfd");
-                }
-                m_wakeWatch = std::make_unique<QSocketNotifier>(m_wakeFd, QSocketNotifier::Read);
-                connect(m_wakeWatch.get(), &QSocketNotifier::activated, this, &ComputerPlayer::takeAnswer);
-            }
             m_thread = std::thread([this] { run(); });
         } catch (const std::system_error& error) {
             std::fprintf(stderr, "varnokel: the computer cannot think on a thread of its own (%s)\n",
@@ -149,16 +136,14 @@ void ComputerPlayer::run() {
 
         lock.lock();
         m_running = 0;
-        const bool wanted = job.ticket == m_wanted && !m_quit;
-        if (wanted) {
-            m_answer.emplace(job.ticket, result);
+        if (job.ticket == m_wanted && !m_quit) {
+            // The answer waits here under the lock, and a queued call that carries no data of its own fetches
+            // it: a hand-over that ThreadSanitizer can follow. (Data carried in the queued call itself passes
+            // through Qt's event queue, whose lock the sanitizer cannot see in an uninstrumented Qt.)
+            m_answer = Answer{job.ticket, result};
+            QMetaObject::invokeMethod(this, "deliverAnswer", Qt::QueuedConnection);
         }
         m_wake.notify_all();
-        if (wanted) {
-            lock.unlock();
-            announce();
-            lock.lock();
-        }
     }
     m_finished = true;
     m_wake.notify_all();
@@ -175,22 +160,15 @@ engine::SearchResult ComputerPlayer::answer(const Question& q) {
     return m_engine->play(q.position, q.level, q.seed);
 }
 
-void ComputerPlayer::announce() {
-    const std::uint64_t one = 1;
-    // The counter only fails to take more when it is near 2^64; a wake-up is then pending anyway.
-    (void)!::write(m_wakeFd, &one, sizeof one);
-}
-
-void ComputerPlayer::takeAnswer() {
-    std::uint64_t count = 0;
-    (void)!::read(m_wakeFd, &count, sizeof count);
-    std::optional<std::pair<std::uint64_t, engine::SearchResult>> answer;
+void ComputerPlayer::deliverAnswer() {
+    std::optional<Answer> answer;
     {
         std::lock_guard lock(m_mutex);
         answer.swap(m_answer);
     }
+    // A later answer may have replaced this call's; then this call delivers that one, and the next none.
     if (answer) {
-        deliver(answer->first, answer->second);
+        deliver(answer->ticket, answer->result);
     }
 }
 

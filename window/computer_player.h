@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSocketNotifier>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -12,7 +11,6 @@
 #include <mutex>
 #include <optional>
 #include <thread>
-#include <utility>
 
 #include "engine/budget.h"
 #include "engine/engine.h"
@@ -20,12 +18,9 @@
 
 namespace window {
 
-/// Thinks about one question at a time on a worker thread and answers on the thread that owns it. Nothing
-/// of it exists before the first question: `think()` starts the thread, which makes the engine. A new
-/// question, `cancel()` and the destructor end a running search at once.
-///
-/// The answer is handed over under the mutex and announced through an event counter that the owner's event
-/// loop watches, so that the worker never touches a Qt object (and a thread checker sees every hand-over).
+/// Thinks about one question at a time on a worker thread and answers on the thread that owns it, through
+/// a queued call. Nothing of it exists before the first question: `think()` starts the thread, which makes
+/// the engine. A new question, `cancel()` and the destructor end a running search at once.
 class ComputerPlayer : public QObject {
     Q_OBJECT
 
@@ -74,10 +69,16 @@ class ComputerPlayer : public QObject {
         Question question;
     };
 
+    /// An answer on its way from the worker to the owner's thread.
+    struct Answer {
+        std::uint64_t ticket = 0;
+        engine::SearchResult result;
+    };
+
     void run();
-    void takeAnswer();  // on the owner's thread, when the worker has announced one
-    void announce();    // on the worker, with the mutex not held
     engine::SearchResult answer(const Question& question);  // on the worker thread
+    /// On the owner's thread: takes the answer the worker left and delivers it.
+    Q_INVOKABLE void deliverAnswer();
     void deliver(std::uint64_t ticket, const engine::SearchResult& result);
     void stopRunningLocked();
 
@@ -87,16 +88,14 @@ class ComputerPlayer : public QObject {
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;  // a job or the end for the worker; the worker's end for the owner
     std::optional<Job> m_job;        // the question waiting for the worker
-    std::optional<std::pair<std::uint64_t, engine::SearchResult>> m_answer;  // the worker's last answer
-    std::uint64_t m_wanted = 0;   // the ticket whose answer is still wanted; 0: none
-    std::uint64_t m_running = 0;  // the ticket being searched; 0: none
+    std::uint64_t m_wanted = 0;      // the ticket whose answer is still wanted; 0: none
+    std::uint64_t m_running = 0;     // the ticket being searched; 0: none
+    std::optional<Answer> m_answer;  // the latest answer, until the owner's thread takes it
     bool m_quit = false;
     bool m_finished = false;
     std::unique_ptr<engine::Engine> m_engine;  // made and used on the worker thread
     std::atomic<bool> m_cancelRunning{false};  // the running search's cancel flag
     std::thread m_thread;
-    int m_wakeFd = -1;                             // the event counter: written by the worker
-    std::unique_ptr<QSocketNotifier> m_wakeWatch;  // read by the owner's event loop
 };
 
 }  // namespace window
