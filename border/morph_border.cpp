@@ -3,6 +3,7 @@
 // MorphBorder: its properties and host notifications, finding the target and painting the mitred frame.
 #include "border/morph_border.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "border/property_conversion.h"
 #include "border/side_region.h"
 #include "border/twips.h"
+#include "border/widget_host.h"
 
 using border::BorderSettings;
 using border::BorderSide;
@@ -32,8 +34,10 @@ constexpr float kHorizontalAngle = 90.0f;
 constexpr float kVerticalAngle = 180.0f;
 constexpr quint32 kWhite = 0x00FFFFFFu;
 
-// The 50 x 40 picture of the control's face: dark, bright and dark green bands, 2 pixels each, around grey.
-QImage facePicture() {
+}  // namespace
+
+// Dark, bright and dark green bands, 2 pixels each, around grey.
+QImage MorphBorder::facePicture() {
     constexpr int width = 50;
     constexpr int height = 40;
     QImage picture(width, height, QImage::Format_RGB888);
@@ -55,6 +59,8 @@ QImage facePicture() {
     return picture;
 }
 
+namespace {
+
 // The RGB colour a frame colour is painted in; one that cannot be translated is white.
 quint32 paintedColour(border::OleColor colour) {
     return border::translateOleColor(colour, QGuiApplication::palette()).value_or(kWhite);
@@ -64,9 +70,60 @@ quint32 paintedColour(border::OleColor colour) {
 
 MorphBorder::MorphBorder(QWidget* parent) : QWidget(parent), m_face(facePicture()) {
     Resize();
+    followParent();
 }
 
 MorphBorder::~MorphBorder() = default;
+
+border::BorderContainer* MorphBorder::activeContainer() {
+    if (m_container != nullptr) {
+        return m_container;
+    }
+    if (parentWidget() == nullptr) {
+        return nullptr;
+    }
+    if (!m_parentHost || m_parentHost->widget() != parentWidget()) {
+        m_parentHost = std::make_unique<border::WidgetHost>(parentWidget());
+    }
+    return m_parentHost.get();
+}
+
+// Watches the parent's size, for painting by itself when no host gave a container.
+void MorphBorder::followParent() {
+    if (m_watchedParent == parentWidget()) {
+        return;
+    }
+    if (m_watchedParent != nullptr) {
+        m_watchedParent->removeEventFilter(this);
+    }
+    m_parentHost.reset();
+    m_watchedParent = parentWidget();
+    if (m_watchedParent != nullptr) {
+        m_watchedParent->installEventFilter(this);
+    }
+}
+
+bool MorphBorder::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        followParent();
+    }
+    return QWidget::event(event);
+}
+
+bool MorphBorder::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedParent && event->type() == QEvent::Resize && m_container == nullptr &&
+        isVisible()) {
+        displayBorderQuietly();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MorphBorder::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_container == nullptr && parentWidget() != nullptr) {
+        displayBorderQuietly();
+    }
+}
 
 QSize MorphBorder::sizeHint() const {
     return {border::twipsToPixels(kWidthTwips), border::twipsToPixels(kHeightTwips)};
@@ -225,6 +282,7 @@ void MorphBorder::displayBorderQuietly() noexcept {
 // through the side's region.
 void MorphBorder::paintFrame() {
     m_state.lastCopies.clear();
+    m_state.targetFound = false;
     border::DrawingSurface* target = findTargetSurface();
     m_state.targetFound = target != nullptr;
     if (target == nullptr || m_state.targetWidth < 1 || m_state.targetHeight < 1 || m_state.bandWidth < 0) {
@@ -247,23 +305,24 @@ void MorphBorder::paintFrame() {
 
 // The container itself when no name is set, else its first control of that name in any letter case.
 border::DrawingSurface* MorphBorder::findTargetSurface() {
-    if (m_container == nullptr) {
+    border::BorderContainer* container = activeContainer();
+    if (container == nullptr) {
         return nullptr;
     }
     if (m_settings.targetControlName.isEmpty()) {
-        border::DrawingSurface* own = m_container->surface();
+        border::DrawingSurface* own = container->surface();
         if (own == nullptr) {
             throw border::NotASurfaceError(QString());
         }
         takeTargetSize(*own);
         return own;
     }
-    for (int i = 0; i < m_container->controlCount(); ++i) {
-        const QString name = m_container->controlName(i);
+    for (int i = 0; i < container->controlCount(); ++i) {
+        const QString name = container->controlName(i);
         if (name.compare(m_settings.targetControlName, Qt::CaseInsensitive) != 0) {
             continue;
         }
-        border::DrawingSurface* match = m_container->controlSurface(i);
+        border::DrawingSurface* match = container->controlSurface(i);
         if (match == nullptr) {
             throw border::NotASurfaceError(name);
         }

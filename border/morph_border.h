@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "border/border_settings.h"
 #include "border/drawing_state.h"
@@ -15,6 +16,7 @@ namespace border {
 class BorderContainer;
 class DrawingSurface;
 class PropertyBag;
+class WidgetHost;
 }  // namespace border
 
 /// Paints a frame BorderWidth pixels thick along the inner edges of a target surface: the container itself
@@ -54,8 +56,10 @@ class MorphBorder : public QWidget {
     explicit MorphBorder(QWidget* parent = nullptr);
     ~MorphBorder() override;
 
-    /// The host that holds the control: its surface and its named controls. Not owned; nullptr means none,
-    /// and DisplayBorder then paints nothing.
+    /// The host that holds the control: its surface and its named controls. Not owned. Without one (nullptr)
+    /// the control frames its parent widget, its siblings being the named controls (border::WidgetHost),
+    /// and paints by itself when it is shown and when the parent's size changes; without a parent it paints
+    /// nothing.
     void setContainer(border::BorderContainer* container) { m_container = container; }
     border::BorderContainer* container() const { return m_container; }
 
@@ -111,6 +115,8 @@ class MorphBorder : public QWidget {
     const border::DrawingState& drawingState() const { return m_state; }
 
     QSize sizeHint() const override;
+    /// The 50 x 40 picture the control shows on its own window (also its icon in a form designer).
+    static QImage facePicture();
 
   signals:
     /// The change notification: the name of the property just set ("BorderWidth", ...).
@@ -120,9 +126,14 @@ class MorphBorder : public QWidget {
     void paintFailed(MorphBorder::PaintError error, const QString& message);
 
   protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    border::BorderContainer* activeContainer();
+    void followParent();
     void displayBorderQuietly() noexcept;
     void paintFrame();
     border::DrawingSurface* findTargetSurface();
@@ -136,6 +147,8 @@ class MorphBorder : public QWidget {
     border::BorderSettings m_settings;
     border::DrawingState m_state;
     border::BorderContainer* m_container = nullptr;
+    std::unique_ptr<border::WidgetHost> m_parentHost;  // the parent as container, when no host gave one
+    QWidget* m_watchedParent = nullptr;
     QImage m_face;
     PaintError m_lastError = PaintError::NoError;
     QString m_lastErrorString;

@@ -4,7 +4,8 @@
 # Sets up a Debian 12 machine for the game, builds it and either starts it or runs every test.
 #   tools/setup.sh play   install what is missing, build (Release) and start the game
 #   tools/setup.sh test   install what is missing, build and run every test headless, once in the Release
-#                         build and once more under AddressSanitizer and UndefinedBehaviorSanitizer
+#                         build and once more under AddressSanitizer and UndefinedBehaviorSanitizer, then
+#                         the tests that start threads under ThreadSanitizer
 # Both are idempotent: installed packages and an existing build are reused.
 set -euo pipefail
 
@@ -13,10 +14,13 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
 # What the game needs to build and run, and what its tests need on top.
-play_packages=(cmake make g++ qt6-base-dev libgl-dev
+play_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-wayland
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
+# qt6-tools-dev and libqt6opengl6-dev (which QUiLoader's CMake package needs) build the Designer plugin and its test.
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
-               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian)
+               desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian
+               weston dbus-bin dbus-daemon at-spi2-core python3-pyatspi
+               qt6-tools-dev libqt6opengl6-dev)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;
@@ -55,8 +59,8 @@ case "$mode" in
     exec build/release/app/varnokel
     ;;
   test)
-    # Both builds run even when the first fails, so one run shows every failure; the exit status is that of
-    # the worse of the two.
+    # Every build runs even when an earlier one fails, so one run shows every failure; the exit status is
+    # that of the worst.
     status=0
     cmake --preset release >/dev/null
     cmake --build --preset release --parallel "$jobs"
@@ -64,6 +68,10 @@ case "$mode" in
     cmake --preset asan >/dev/null
     cmake --build --preset asan --parallel "$jobs"
     ctest --preset asan --parallel "$jobs" || status=1
+    # ThreadSanitizer: only the tests labelled threads, and only what they need is built.
+    cmake --preset tsan >/dev/null
+    cmake --build --preset tsan --parallel "$jobs"
+    ctest --preset tsan --parallel "$jobs" || status=1
     exit "$status"
     ;;
 esac

@@ -3,10 +3,33 @@
 // The computer player on a worker thread of its own, so that the window keeps answering while it thinks.
 #include "window/computer_player.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QMetaObject>
 #include <chrono>
+#include <cstdio>
+#include <exception>
+#include <new>
+#include <system_error>
+
+#include "engine/bitboard.h"
 
 namespace window {
+
+namespace {
+
+// The move made when the engine cannot think (no memory for its table, no thread): the first empty cell,
+// so that the game goes on.
+engine::SearchResult fallbackMove(const engine::Position& position) {
+    engine::SearchResult result;
+    if (!position.isFull()) {
+        result.move = engine::cellOf(engine::lowestBit(position.empties()));
+    }
+    return result;
+}
+
+}  // namespace
 
 ComputerPlayer::ComputerPlayer(QObject* parent) : QObject(parent) {}
 
@@ -40,7 +63,19 @@ std::uint64_t ComputerPlayer::think(const Question& question) {
     }
     m_wake.notify_all();
     if (!m_thread.joinable()) {
-        m_thread = std::thread([this] { run(); });
+        try {
+            m_thread = std::thread([this] { run(); });
+        } catch (const std::system_error& error) {
+            std::fprintf(stderr, "varnokel: the computer cannot think on a thread of its own (%s)\n",
+                         error.what());
+            {
+                std::lock_guard lock(m_mutex);
+                m_job.reset();
+            }
+            QMetaObject::invokeMethod(
+                this, [this, ticket, result = fallbackMove(question.position)] { deliver(ticket, result); },
+                Qt::QueuedConnection);
+        }
     }
     return ticket;
 }
@@ -68,8 +103,15 @@ void ComputerPlayer::stopRunningLocked() {
 }
 
 void ComputerPlayer::run() {
+    // Below the window's thread: on a machine with one free core the window's events then preempt the
+    // search at once, instead of waiting for the end of its time slice.
+    (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(m_mutex);
-    m_engine = std::make_unique<engine::Engine>();
+    try {
+        m_engine = std::make_unique<engine::Engine>();
+    } catch (const std::bad_alloc&) {
+        // Every question then gets the fallback move.
+    }
     for (;;) {
         m_wake.wait(lock, [this] { return m_quit || m_job.has_value(); });
         if (m_quit) {
@@ -82,27 +124,52 @@ void ComputerPlayer::run() {
         lock.unlock();
 
         engine::SearchResult result;
-        const Question& q = job.question;
-        if (q.budget || q.level == engine::Level::Hard) {
-            // Hard is the full search at its default budget; a search with a budget also takes the cancel
-            // flag, which, unlike the engine's stop, holds for a search about to begin.
-            engine::Budget budget = q.budget.value_or(engine::defaultBudget(engine::Level::Hard));
-            budget.cancel = &m_cancelRunning;
-            result = m_engine->search(q.position, budget);
-        } else {
-            result = m_engine->play(q.position, q.level, q.seed);
+        try {
+            result = m_engine ? answer(job.question) : fallbackMove(job.question.position);
+        } catch (const std::exception& error) {
+            // Nothing may leave the thread; the engine's table is the one large allocation.
+            std::fprintf(stderr,
+                         "varnokel: the computer could not think (%s); it plays the first empty cell\n",
+                         error.what());
+            result = fallbackMove(job.question.position);
         }
 
         lock.lock();
         m_running = 0;
         if (job.ticket == m_wanted && !m_quit) {
-            QMetaObject::invokeMethod(
-                this, [this, ticket = job.ticket, result] { deliver(ticket, result); }, Qt::QueuedConnection);
+            // The answer waits here under the lock, and a queued call that carries no data of its own fetches
+            // it: a hand-over that ThreadSanitizer can follow. (Data carried in the queued call itself passes
+            // through Qt's event queue, whose lock the sanitizer cannot see in an uninstrumented Qt.)
+            m_answer = Answer{job.ticket, result};
+            QMetaObject::invokeMethod(this, "deliverAnswer", Qt::QueuedConnection);
         }
         m_wake.notify_all();
     }
     m_finished = true;
     m_wake.notify_all();
+}
+
+engine::SearchResult ComputerPlayer::answer(const Question& q) {
+    if (q.budget || q.level == engine::Level::Hard) {
+        // Hard is the full search at its default budget; a search with a budget also takes the cancel flag,
+        // which, unlike the engine's stop, holds for a search about to begin.
+        engine::Budget budget = q.budget.value_or(engine::defaultBudget(engine::Level::Hard));
+        budget.cancel = &m_cancelRunning;
+        return m_engine->search(q.position, budget);
+    }
+    return m_engine->play(q.position, q.level, q.seed);
+}
+
+void ComputerPlayer::deliverAnswer() {
+    std::optional<Answer> answer;
+    {
+        std::lock_guard lock(m_mutex);
+        answer.swap(m_answer);
+    }
+    // A later answer may have replaced this call's; then this call delivers that one, and the next none.
+    if (answer) {
+        deliver(answer->ticket, answer->result);
+    }
 }
 
 void ComputerPlayer::deliver(std::uint64_t ticket, const engine::SearchResult& result) {

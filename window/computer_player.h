@@ -69,7 +69,16 @@ class ComputerPlayer : public QObject {
         Question question;
     };
 
+    /// An answer on its way from the worker to the owner's thread.
+    struct Answer {
+        std::uint64_t ticket = 0;
+        engine::SearchResult result;
+    };
+
     void run();
+    engine::SearchResult answer(const Question& question);  // on the worker thread
+    /// On the owner's thread: takes the answer the worker left and delivers it.
+    Q_INVOKABLE void deliverAnswer();
     void deliver(std::uint64_t ticket, const engine::SearchResult& result);
     void stopRunningLocked();
 
@@ -81,6 +90,7 @@ class ComputerPlayer : public QObject {
     std::optional<Job> m_job;        // the question waiting for the worker
     std::uint64_t m_wanted = 0;      // the ticket whose answer is still wanted; 0: none
     std::uint64_t m_running = 0;     // the ticket being searched; 0: none
+    std::optional<Answer> m_answer;  // the latest answer, until the owner's thread takes it
     bool m_quit = false;
     bool m_finished = false;
     std::unique_ptr<engine::Engine> m_engine;  // made and used on the worker thread

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <variant>
 
 namespace window {
 
@@ -34,10 +35,10 @@ struct FontDescription {
     int weight = 400;  ///< 400 normal, 700 bold
 };
 
-/// One stored setting of a user control, handed to its ReadProperties.
+/// One stored setting of a user control, handed to its ReadProperties: a number or a text.
 struct StoredProperty {
     QStringView key{};
-    qint32 value = 0;
+    std::variant<qint32, QStringView> value{};
 };
 
 /// One control. Positions are twips from the top-left of its container; colours are OLE colours

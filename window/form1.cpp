@@ -18,6 +18,7 @@
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
+#include "window/window_access.h"
 
 namespace window {
 namespace {
@@ -83,6 +84,8 @@ Form1::Form1(QWidget* parent)
     paintFrame();
     apply(m_game.startUp());
     m_before = m_game;
+    nameScores();
+    WindowAccess::attach(*this);
     m_start->setFocus();
 }
 
@@ -113,6 +116,20 @@ void Form1::paintFrame() {
     } catch (const border::BorderError& error) {
         qWarning("The window's frame was not painted: %s", error.what());
     }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen of another scale the frame is painted again, at that screen's device resolution.
+    if (event->type() == QEvent::ScreenChangeInternal && m_border != nullptr &&
+        !qFuzzyCompare(m_surface.image().devicePixelRatio(), devicePixelRatioF())) {
+        try {
+            m_border->DisplayBorder();
+        } catch (const border::BorderError&) {
+            // It painted at start-up with the same settings; should it fail now the frame stays as it was.
+        }
+    }
+    return handled;
 }
 
 void Form1::paintEvent(QPaintEvent* event) {
@@ -224,9 +241,14 @@ void Form1::display(const game::Changes& changes) {
     if (changes.scoresChanged) {
         m_yellowScore->setText(QString::number(m_game.yellowScore()));
         m_redScore->setText(QString::number(m_game.redScore()));
-        m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
-        m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+        nameScores();
     }
+}
+
+// Assistive tools read a score label by its name, which therefore carries the score.
+void Form1::nameScores() {
+    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
+    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
 }
 
 void Form1::showResult(game::Outcome outcome) {

@@ -94,6 +94,7 @@ class Form1 : public QWidget, public border::BorderContainer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
   private:
     void paintFrame();
@@ -103,6 +104,7 @@ class Form1 : public QWidget, public border::BorderContainer {
     void apply(const game::Changes& changes);
     void display(const game::Changes& changes);
     void showCell(int index);
+    void nameScores();
     const PictureRef& pictureOf(game::Side side) const;
     void showResult(game::Outcome outcome);
 

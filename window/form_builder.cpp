@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <algorithm>
 #include <utility>
+#include <variant>
 
 #include "border/morph_border.h"
 #include "border/ole_color.h"
@@ -129,6 +130,14 @@ QWidget* makeBorderControl(const ControlDescription&, const Context& c, border::
     return control;
 }
 
+QVariant storedValue(qint32 number) {
+    return QVariant(number);
+}
+
+QVariant storedValue(QStringView text) {
+    return QVariant(text.toString());
+}
+
 using Factory = QWidget* (*)(const ControlDescription&, const Context&, border::DrawingSurface**);
 
 Factory factoryOf(ControlKind kind) {
@@ -164,8 +173,9 @@ void FormBuilder::setUpWindow(const FormDescription& description, QWidget* form)
     if (!description.icon.isEmpty()) {
         const PictureRef picture = Picture::load(description.icon.toString());
         QIcon icon(picture->pixmap());
+        // Read as the pictures are: QIcon::addFile would load every image plug-in to find the format.
         for (const QStringView rendering : description.iconRenderings) {
-            icon.addFile(rendering.toString());
+            icon.addPixmap(Picture::load(rendering.toString())->pixmap());
         }
         // The larger renderings only where a screen scales: the window system is handed every size the icon
         // has when the window is shown, and at scale 1 it shows none of them.
@@ -249,7 +259,7 @@ void FormBuilder::restoreStoredSettings(const FormDescription& description, cons
         }
         border::PropertyBag store;
         for (const StoredProperty& p : d.storedProperties) {
-            store.set(p.key.toString(), QVariant(p.value));
+            store.set(p.key.toString(), std::visit([](auto value) { return storedValue(value); }, p.value));
         }
         control->ReadProperties(store);
     }

@@ -254,6 +254,11 @@ void GameSession::withdrawQuestions() {
     m_replyTimer.stop();
 }
 
+bool GameSession::isComputer(game::Side side) const {
+    const game::Side other = side == game::Side::Red ? game::Side::Yellow : game::Side::Red;
+    return computerSide().value_or(other) == side;
+}
+
 void GameSession::onMovePlayed(game::CellIndex cell, game::Side mover) {
     if (m_redoing) {
         m_history.redone(m_form.gameBeforeLastMove());
@@ -265,7 +270,7 @@ void GameSession::onMovePlayed(game::CellIndex cell, game::Side mover) {
         withdrawQuestions();
     }
     markCell(m_suggestionMark, std::nullopt);
-    markCell(m_lastMoveMark, computerSide() == mover ? std::optional(cell) : std::nullopt);
+    markCell(m_lastMoveMark, isComputer(mover) ? std::optional(cell) : std::nullopt);
     if (!m_redoing) {
         continuePlay();
     }
@@ -341,7 +346,7 @@ bool GameSession::canTakeBack() const {
 
 bool GameSession::canRedo() const {
     const game::History::Move* next = m_history.nextRedo();
-    return next != nullptr && next->mover != computerSide() && !computerToMove();
+    return next != nullptr && !isComputer(next->mover) && !computerToMove();
 }
 
 bool GameSession::canSuggest() const {
@@ -377,8 +382,7 @@ void GameSession::redo() {
         if (!m_form.playCell(m_history.nextRedo()->cell, Form1::MoveOrigin::Program)) {
             break;
         }
-    } while (computerSide() && m_history.nextRedo() != nullptr &&
-             m_history.nextRedo()->mover == computerSide());
+    } while (computerSide() && m_history.nextRedo() != nullptr && isComputer(m_history.nextRedo()->mover));
     m_redoing = false;
     m_sinceMove.restart();
     continuePlay();
@@ -399,7 +403,7 @@ void GameSession::suggestMove() {
 void GameSession::markLastMove() {
     const game::History::Move* last = m_history.lastMove();
     markCell(m_lastMoveMark,
-             last != nullptr && last->mover == computerSide() ? std::optional(last->cell) : std::nullopt);
+             last != nullptr && isComputer(last->mover) ? std::optional(last->cell) : std::nullopt);
 }
 
 void GameSession::markCell(CellMark* mark, std::optional<game::CellIndex> cell) {

@@ -103,6 +103,10 @@ class GameSession : public QObject {
     void onReplyDue();
 
     std::optional<game::Side> computerSide() const { return m_current.computerSide(); }
+    /// Whether the computer plays side. Optimised code may compare the value of an empty optional before
+    /// looking whether it has one, harmlessly, but valgrind reports that as a use of uninitialised memory;
+    /// this comparison reads the value only through value_or.
+    bool isComputer(game::Side side) const;
     bool computersTurn() const;
     void continuePlay();
     void withdrawQuestions();

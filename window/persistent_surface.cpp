@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <QtMath>
+#include <algorithm>
 #include <utility>
 
 #include "border/twips.h"
@@ -34,13 +35,26 @@ void PersistentSurface::paintFace(QPainter& painter, const QRect& area) const {
     }
 }
 
+namespace {
+
+constexpr double kStripPixels = 16383;
+
+}  // namespace
+
 void PersistentSurface::paint(QPainter& painter, const QRect& exposed) const {
     if (m_autoRedraw && !m_image.isNull()) {
         // The image holds device pixels: the exposed part of it is taken at the image's own ratio.
         const qreal ratio = m_image.devicePixelRatio();
-        painter.drawImage(QRectF(exposed), m_image,
-                          QRectF(exposed.x() * ratio, exposed.y() * ratio, exposed.width() * ratio,
-                                 exposed.height() * ratio));
+        // In strips of fewer than 16384 device pixels: Qt hands a larger image to a pool of threads, eight of
+        // them started for the window's first paint, more than the copy itself costs.
+        const int rows = std::max(1, int(kStripPixels / std::max(1.0, exposed.width() * ratio * ratio)));
+        for (int top = exposed.top(); top <= exposed.bottom(); top += rows) {
+            const QRect strip(exposed.left(), top, exposed.width(),
+                              std::min(rows, exposed.bottom() + 1 - top));
+            painter.drawImage(
+                QRectF(strip), m_image,
+                QRectF(strip.x() * ratio, strip.y() * ratio, strip.width() * ratio, strip.height() * ratio));
+        }
         return;
     }
     paintFace(painter, exposed);

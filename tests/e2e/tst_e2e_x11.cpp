@@ -144,6 +144,9 @@ void TestEndToEnd::initTestCase() {
     m_environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
     m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
     m_environment.insert("NO_AT_BRIDGE", "1");
+    // A Wayland session whose compositor is gone: the program falls back to the X server.
+    m_environment.insert("XDG_SESSION_TYPE", "wayland");
+    m_environment.insert("WAYLAND_DISPLAY", "varnokel-no-compositor");
 
     // The server picks a free display itself and tells its number on the descriptor given.
     m_server = std::make_unique<QProcess>();

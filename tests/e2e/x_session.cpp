@@ -50,6 +50,9 @@ QString XSession::start(const Options& options) {
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
     environment_.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("1"));
+    // No session bus, and none started: without an address libdbus would fork to launch one.
+    environment_.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                        QStringLiteral("unix:path=") + home_.filePath(QStringLiteral("no-session-bus")));
 
     // The server picks a free display itself and tells its number on the descriptor given.
     server_ = std::make_unique<QProcess>();
@@ -141,7 +144,7 @@ QString XSession::run(const QString& program, const QStringList& arguments, int 
 }
 
 QString XSession::startProgram(const QString& path, const QStringList& arguments, const QStringList& extra,
-                               bool captureErrors, int timeoutMs) {
+                               const QString& errorFile, int timeoutMs) {
     stopProcess(program_);
     QProcessEnvironment environment = environment_;
     for (const QString& entry : extra) {
@@ -149,8 +152,12 @@ QString XSession::startProgram(const QString& path, const QStringList& arguments
     }
     program_ = std::make_unique<QProcess>();
     program_->setProcessEnvironment(environment);
-    program_->setProcessChannelMode(captureErrors ? QProcess::SeparateChannels
-                                                  : QProcess::ForwardedErrorChannel);
+    if (errorFile.isEmpty()) {
+        program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    } else {
+        program_->setStandardErrorFile(errorFile);
+    }
+    program_->setStandardOutputFile(QProcess::nullDevice());
     program_->start(path, arguments);
     if (!program_->waitForStarted()) {
         return {};

@@ -45,10 +45,10 @@ class XSession {
     static QString tool(const QString& name);
 
     /// Starts a program on this server with the environment above plus extra (NAME=value entries), its
-    /// standard error passed through unless captured. Waits until it shows a window, whose X id it returns
-    /// (empty if none appeared within timeoutMs).
+    /// standard error written to errorFile (passed through when empty). Waits until it shows a window, whose
+    /// X id it returns (empty if none appeared within timeoutMs).
     QString startProgram(const QString& path, const QStringList& arguments, const QStringList& extra,
-                         bool captureErrors = false, int timeoutMs = 20000);
+                         const QString& errorFile = {}, int timeoutMs = 30000);
     QProcess* program() const { return program_.get(); }
     /// Kills the X server at once (SIGKILL, by its pid), as when a display goes away under its programs.
     void killServer();

@@ -101,6 +101,8 @@ class TestPictures : public QObject {
     void transparency_data();
     void transparency();
     void desktopIconAt48IsTheWindowIcon();
+    void readsByContentWhereTheSuffixMisleads_data();
+    void readsByContentWhereTheSuffixMisleads();
     void scaledIconLayout_data();
     void scaledIconLayout();
     void renderingsAreRedrawnNotEnlarged_data();
@@ -358,6 +360,27 @@ void TestPictures::desktopIconAt48IsTheWindowIcon() {
     const QImage window = pictures::readPicture(QStringLiteral(":/pictures/window_icon.ico"));
     QVERIFY(!desktop.isNull() && !window.isNull());
     QCOMPARE(desktop.convertToFormat(QImage::Format_ARGB32), window.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestPictures::readsByContentWhereTheSuffixMisleads_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("another format's suffix") << QStringLiteral("instructions.ico");
+    QTest::newRow("an unknown suffix") << QStringLiteral("instructions.picture");
+    QTest::newRow("no suffix") << QStringLiteral("instructions");
+}
+
+// The reader goes by the suffix first; where that names no format or the wrong one, by the contents.
+void TestPictures::readsByContentWhereTheSuffixMisleads() {
+    QFETCH(QString, name);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString copy = folder.filePath(name);
+    QVERIFY(QFile::copy(QStringLiteral(":/pictures/instructions.gif"), copy));
+    const QImage read = pictures::readPicture(copy);
+    QCOMPARE(read.size(), QSize(117, 68));
+    QCOMPARE(read.convertToFormat(QImage::Format_RGB32),
+             pictures::readPicture(QStringLiteral(":/pictures/instructions.gif"))
+                 .convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictures::scaledIconLayout_data() {

@@ -351,7 +351,8 @@ void TestWindowScale::wrappedLinesStandApart() {
 }
 
 // The gradient frame runs along every edge at every scale: black at the outer and inner edge of each
-// 25-pixel band, the light blue in its middle, the window's colour inside.
+// 25-pixel band, the light blue in its middle, the window's colour inside; on a screen of 2x or more the band
+// is painted at device resolution.
 void TestWindowScale::frameAtEveryScale() {
     QFETCH(qreal, factor);
     Form1* form = showOn(factor);
@@ -370,6 +371,22 @@ void TestWindowScale::frameAtEveryScale() {
     QVERIFY(dark(at(389, 24)) && dark(at(24, 321)) && dark(at(754, 321)) && dark(at(389, 617)));
     QCOMPARE(at(389, 25), window);
     QCOMPARE(at(25, 321), window);
+
+    // Down the middle of the top band in device pixels: as many rows as 25 logical pixels make, and where a
+    // screen has more pixels than the band's 25 steps, a ramp that uses them rather than doubled steps.
+    const int x = devicePixel(QPoint(389, 0), factor).x();
+    int band = 0;
+    while (band < shot.height() && shot.pixelColor(x, band) != window) {
+        ++band;
+    }
+    QVERIFY2(qAbs(band - 25 * factor) <= 1, qPrintable(QString::number(band)));
+    int steps = 0;
+    for (int y = 1; y < band; ++y) {
+        steps += shot.pixel(x, y) != shot.pixel(x, y - 1) ? 1 : 0;
+    }
+    if (factor >= 2) {
+        QVERIFY2(steps > 30, qPrintable(QString::number(steps)));
+    }
 }
 
 int main(int argc, char** argv) {

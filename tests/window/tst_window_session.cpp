@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <QtTest>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "box_answerer.h"
@@ -122,6 +123,8 @@ class TestWindowSession : public QObject {
     void menuOpens();
     void menuChoicesApplyNextGame();
     void twoPeopleNeedNoEngine();
+    void randomPlayWithTakeBacks_data();
+    void randomPlayWithTakeBacks();
 
   private:
     void start(const PlayOptions& options);
@@ -254,8 +257,21 @@ void TestWindowSession::boardLockedWhileThinking() {
     clickCell(51);
     QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(!m_form->playCell(52));
+    // Nor does the key that places a spider from the board's focus cell.
+    QWidget* board = m_form->controls().widget(u"Frame1");
+    board->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(board->hasFocus());
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QCoreApplication::processEvents();  // a key's placing comes with the next turn of the event loop
+    QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(Shown::of(*m_form).pictures == thinking.pictures);
     QVERIFY(m_session->computer()->searching());
+    // Once the computer is to move no longer, the same key places a spider.
+    clickStart();
+    board->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(board->hasFocus());
+    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QTRY_COMPARE(m_form->game().moveCounter(), 1);
 }
 
 void TestWindowSession::startGameCancels_data() {
@@ -530,6 +546,114 @@ void TestWindowSession::twoPeopleNeedNoEngine() {
     QCOMPARE(m_form->game().moveCounter(), 1);
     QCOMPARE(m_session->computer(), nullptr);
     QVERIFY(!m_form->boardLocked());
+}
+
+void TestWindowSession::randomPlayWithTakeBacks_data() {
+    QTest::addColumn<Opponent>("opponent");
+    QTest::addColumn<std::uint32_t>("seed");
+    for (const std::uint32_t seed : {1u, 2u, 3u}) {
+        QTest::addRow("two people, seed %u", seed) << Opponent::Person << seed;
+        QTest::addRow("the computer plays Red, seed %u", seed) << Opponent::ComputerRed << seed;
+    }
+}
+
+// Random clicks, take-backs, redos, hints and new games: after each, the window shows the game that this
+// test's own account of the moves made, taken back and made again says, and the computer is never left to
+// move.
+void TestWindowSession::randomPlayWithTakeBacks() {
+    QFETCH(Opponent, opponent);
+    QFETCH(std::uint32_t, seed);
+    start({opponent, engine::Level::Medium});
+    const std::optional<game::Side> computer = PlayOptions{opponent, engine::Level::Medium}.computerSide();
+
+    struct Position {
+        game::Game game;
+        std::optional<game::Side> mover;  // none for the start
+    };
+    std::vector<Position> line{{m_form->game(), std::nullopt}};
+    std::vector<Position> undone;  // the nearest last
+    connect(m_form.get(), &Form1::movePlayed, this, [&](game::CellIndex, game::Side mover) {
+        line.push_back({m_form->game(), mover});
+    });
+
+    std::mt19937 random(seed);
+    // Take-backs and redos as often as moves, so that long runs of each come up.
+    for (int event = 0; event < 200; ++event) {
+        const unsigned roll = random() % 100;
+        QString what;
+        if (roll < 40) {
+            const int cell = freeCell({});
+            what = QStringLiteral("click %1").arg(cell);
+            if (cell >= 0) {
+                undone.clear();
+                clickCell(cell);
+            }
+        } else if (roll < 65) {
+            what = QStringLiteral("take back");
+            const bool can = m_session->canTakeBack();
+            // Back to before the last move that is not the computer's.
+            std::size_t keep = line.size();
+            while (keep > 1 && computer && line[keep - 1].mover == computer) {
+                --keep;
+            }
+            QCOMPARE(can, keep > 1);
+            key(QKeySequence(QStringLiteral("Ctrl+Z")));
+            if (can) {
+                --keep;
+                while (line.size() > keep) {
+                    undone.push_back(line.back());
+                    line.pop_back();
+                }
+            }
+        } else if (roll < 90) {
+            what = QStringLiteral("redo");
+            const bool can = m_session->canRedo();
+            QCOMPARE(can, !undone.empty());
+            const std::size_t made = line.size();
+            key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
+            QCOMPARE(line.size() > made, can);
+            // The moves come back through the window's signal; they are the ones taken back, nearest first.
+            for (std::size_t k = made; k < line.size(); ++k) {
+                QVERIFY(!undone.empty());
+                QVERIFY2(line[k].game.moveCounter() == undone.back().game.moveCounter() &&
+                             boardDifference(line[k].game, undone.back().game).isEmpty(),
+                         qPrintable(QStringLiteral("event %1: redo made another move").arg(event)));
+                undone.pop_back();
+            }
+        } else if (roll < 95) {
+            what = QStringLiteral("hint");
+            key(QKeySequence(Qt::Key_H));
+            QTRY_VERIFY_WITH_TIMEOUT(m_session->canSuggest() || m_form->game().moveCounter() == 100,
+                                     kPatience);
+        } else {
+            what = QStringLiteral("new game");
+            clickStart();
+            line = {{m_form->game(), std::nullopt}};
+            undone.clear();
+        }
+        if (m_boxes.answered > 0) {
+            // After a result box the window must be active again for the keys to reach it.
+            m_form->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+        }
+        QVERIFY(waitForComputer());
+        const game::Game& shown = m_form->game();
+        const game::Game& expected = line.back().game;
+        QVERIFY2(shown.moveCounter() == expected.moveCounter() &&
+                     boardDifference(shown, expected).isEmpty() &&
+                     shown.yellowScore() == expected.yellowScore() && shown.redScore() == expected.redScore(),
+                 qPrintable(QStringLiteral("event %1 (%2): cells %3 differ")
+                                .arg(event)
+                                .arg(what, boardDifference(shown, expected))));
+        for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+            const PictureRef& picture = m_form->cell(i)->picture();
+            QCOMPARE(picture == nullptr, shown.isEmpty(i));
+        }
+        if (computer && shown.moveCounter() < game::kPlayableCount) {
+            QVERIFY(shown.sideToMove() != *computer);
+            QVERIFY(!m_form->boardLocked());
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowSession)

@@ -71,8 +71,18 @@ QImage readPicture(const QString& path) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // Named by the file's suffix, the format's reader is the only image plug-in loaded; left to guess, Qt
+    // would load and ask every installed one (JPEG among them) at start-up.
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    QImageReader reader(&buffer, dot < 0 ? QByteArray() : path.mid(dot + 1).toLatin1().toLower());
+    reader.setAutoDetectImageFormat(dot < 0);
     QImage picture = reader.read();
+    if (picture.isNull() && !reader.format().isEmpty()) {
+        // A file whose suffix does not tell its format is read by what its contents say.
+        buffer.seek(0);
+        QImageReader guessing(&buffer);
+        picture = guessing.read();
+    }
     if (picture.isNull()) {
         return {};
     }

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// Which accessible face each of the window's own kinds of object shows to assistive tools.
+#include "window/accessible_factory.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMessageBox>
+
+#include "window/alert_accessible.h"
+#include "window/board_access.h"
+#include "window/board_accessible.h"
+#include "window/cell_accessible.h"
+#include "window/form1.h"
+#include "window/frame_control.h"
+#include "window/game_status.h"
+#include "window/image_control.h"
+#include "window/picture_box.h"
+#include "window/status_accessible.h"
+#include "window/window_accessible.h"
+
+namespace window {
+namespace {
+
+BoardAccess* boardOf(QObject* frame) {
+    return frame ? frame->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool is(const QString& className, const QMetaObject& kind) {
+    return className == QLatin1String(kind.className());
+}
+
+QAccessibleInterface* imageInterface(ImageControl* image) {
+    if (BoardAccess* board = boardOf(image->parentWidget())) {
+        const auto i = static_cast<game::CellIndex>(image->index());
+        if (game::isPlayable(i) && board->cell(i) == image) {
+            return new CellAccessible(image, board);
+        }
+        // A ring cell: hidden for good, and no child of the table.
+        return nullptr;
+    }
+    return new QAccessibleWidget(image, QAccessible::Graphic);
+}
+
+QAccessibleInterface* make(const QString& className, QObject* object) {
+    if (is(className, Form1::staticMetaObject)) {
+        return new WindowAccessible(static_cast<QWidget*>(object));
+    }
+    if (is(className, FrameControl::staticMetaObject)) {
+        const BoardAccess* board = boardOf(object);
+        return board ? new BoardAccessible(static_cast<QWidget*>(object), board) : nullptr;
+    }
+    if (is(className, ImageControl::staticMetaObject)) {
+        return imageInterface(static_cast<ImageControl*>(object));
+    }
+    if (is(className, PictureBox::staticMetaObject)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (is(className, GameStatus::staticMetaObject)) {
+        return new StatusAccessible(static_cast<GameStatus*>(object));
+    }
+    if (is(className, QMessageBox::staticMetaObject)) {
+        return new AlertAccessible(static_cast<QMessageBox*>(object));
+    }
+    return nullptr;
+}
+
+void renew(QObject* object) {
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    }
+}
+
+}  // namespace
+
+void AccessibleFactory::install(QObject* root) {
+    // The last factory installed is asked first, so this one comes before the frames' own.
+    QAccessible::removeFactory(make);
+    QAccessible::installFactory(make);
+    renew(root);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        renew(object);
+    }
+}
+
+}  // namespace window

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The board as assistive tools see it: a table of 10 rows and 10 columns of cells.
+#include "window/board_accessible.h"
+
+#include "window/board_access.h"
+#include "window/image_control.h"
+
+namespace window {
+namespace {
+
+// The playable cell in table row `row` and column `column` (both from 0).
+game::CellIndex cellOf(int row, int column) {
+    return game::cellAt(row + 1, column + 1);
+}
+
+}  // namespace
+
+BoardAccessible::BoardAccessible(QWidget* frame, const BoardAccess* access)
+    : QAccessibleWidget(frame, QAccessible::Table), m_access(access) {}
+
+QAccessible::State BoardAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.focusable = true;
+    state.focused = m_access->hasFocus();
+    return state;
+}
+
+int BoardAccessible::childCount() const {
+    return game::kPlayableCount;
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+    if (index < 0 || index >= game::kPlayableCount) {
+        return nullptr;
+    }
+    return cellAt(index / game::kBoardSize, index % game::kBoardSize);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* cell = child ? qobject_cast<const ImageControl*>(child->object()) : nullptr;
+    if (cell == nullptr || cell->parentWidget() != widget()) {
+        return -1;
+    }
+    const auto i = static_cast<game::CellIndex>(cell->index());
+    if (!game::isPlayable(i) || m_access->cell(i) != cell) {
+        return -1;
+    }
+    return (game::rowOf(i) - 1) * game::kBoardSize + game::columnOf(i) - 1;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+    for (int k = 0; k < game::kPlayableCount; ++k) {
+        const QWidget* cell = m_access->cell(cellOf(k / game::kBoardSize, k % game::kBoardSize));
+        if (cell->geometry().contains(local)) {
+            return child(k);
+        }
+    }
+    return nullptr;
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    if (!m_access->hasFocus()) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(m_access->cell(m_access->focusCell()));
+}
+
+void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableInterface) {
+        return static_cast<QAccessibleTableInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
+    if (row < 0 || row >= game::kBoardSize || column < 0 || column >= game::kBoardSize) {
+        return nullptr;
+    }
+    return QAccessible::queryAccessibleInterface(m_access->cell(cellOf(row, column)));
+}
+
+QString BoardAccessible::columnDescription(int column) const {
+    return QStringLiteral("column %1").arg(column + 1);
+}
+
+QString BoardAccessible::rowDescription(int row) const {
+    return QStringLiteral("row %1").arg(row + 1);
+}
+
+int BoardAccessible::columnCount() const {
+    return game::kBoardSize;
+}
+
+int BoardAccessible::rowCount() const {
+    return game::kBoardSize;
+}
+
+}  // namespace window

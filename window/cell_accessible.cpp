@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// A playable cell as assistive tools see it: a table cell that says what it holds and can be played.
+#include "window/cell_accessible.h"
+
+#include "game/game.h"
+#include "window/board_access.h"
+#include "window/image_control.h"
+
+namespace window {
+
+QString CellAccessible::placeAction() {
+    return QStringLiteral("Place spider");
+}
+
+CellAccessible::CellAccessible(ImageControl* cell, BoardAccess* access)
+    : QAccessibleWidget(cell, QAccessible::Cell), m_index(cell->index()), m_access(access) {}
+
+QAccessible::State CellAccessible::state() const {
+    QAccessible::State state = QAccessibleWidget::state();
+    // The cell itself never takes Qt's focus; the board does, and points at its focus cell.
+    state.focusable = true;
+    state.focused = m_access->hasFocus() && m_access->focusCell() == m_index;
+    return state;
+}
+
+void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::TableCellInterface) {
+        return static_cast<QAccessibleTableCellInterface*>(this);
+    }
+    return QAccessibleWidget::interface_cast(type);
+}
+
+bool CellAccessible::isEmpty() const {
+    return m_access->game().isEmpty(static_cast<game::CellIndex>(m_index));
+}
+
+QStringList CellAccessible::actionNames() const {
+    return isEmpty() ? QStringList{placeAction()} : QStringList{};
+}
+
+void CellAccessible::doAction(const QString& actionName) {
+    if (actionName == placeAction() && isEmpty()) {
+        m_access->requestPlaceLater(static_cast<game::CellIndex>(m_index));
+    }
+}
+
+QStringList CellAccessible::keyBindingsForAction(const QString&) const {
+    return {};
+}
+
+int CellAccessible::columnIndex() const {
+    return game::columnOf(static_cast<game::CellIndex>(m_index)) - 1;
+}
+
+int CellAccessible::rowIndex() const {
+    return game::rowOf(static_cast<game::CellIndex>(m_index)) - 1;
+}
+
+QAccessibleInterface* CellAccessible::table() const {
+    return QAccessible::queryAccessibleInterface(m_access->frame());
+}
+
+}  // namespace window

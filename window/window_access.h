@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// Play without a mouse: the keyboard's way through the game window and what assistive tools see of it.
+#pragma once
+
+namespace window {
+
+class Form1;
+
+/// Wires the game window for players without a mouse, through the window's public face alone: the board
+/// becomes one focus target right after Start Game in the tab order, with keys that move a focus cell and
+/// play it; Start Game takes Return as well as Space; a status object tells each move and new game; and
+/// assistive tools see the window, the board as a table of its playable cells, and the result box as an
+/// alert. Nothing changes on the screen until the board has the keyboard focus.
+class WindowAccess {
+  public:
+    /// Once, on a window whose controls are built and whose game has started up.
+    static void attach(Form1& form);
+};
+
+}  // namespace window
