@@ -110,13 +110,30 @@ struct NeighbourCounts {
         return most;
     }
 
-    /// The cells of `mask` whose count is at least `least` (0..8).
+    /// The cells of `mask` whose count is at least `least`.
     constexpr Bits atLeast(int least, Bits mask) const {
-        Bits result = 0;
-        for (int count = least; count <= 8; ++count) {
-            result |= exactly(count);
+        switch (least) {
+            case 0:
+                return mask;
+            case 1:
+                return (ones | twos | fours | eights) & mask;
+            case 2:
+                return (twos | fours | eights) & mask;
+            case 3:
+                return ((twos & ones) | fours | eights) & mask;
+            case 4:
+                return (fours | eights) & mask;
+            case 5:
+                return ((fours & (twos | ones)) | eights) & mask;
+            case 6:
+                return ((fours & twos) | eights) & mask;
+            case 7:
+                return ((fours & twos & ones) | eights) & mask;
+            case 8:
+                return eights & mask;
+            default:
+                return least < 0 ? mask : 0;
         }
-        return result & mask;
     }
 
     /// The cells whose count is exactly `count` (0..8).
@@ -183,6 +200,34 @@ inline constexpr std::array<Bits, kBitCount> kTwoSteps = [] {
     }
     return masks;
 }();
+
+namespace detail {
+
+// For each cell bit b, its neighbours as bits of the 23-bit window that starts at bit b - 11 (the row above
+// at window bits 0..2, its own row at 10..12, the row below at 20..22).
+inline constexpr std::array<std::uint32_t, kBitCount> kWindowMasks = [] {
+    std::array<std::uint32_t, kBitCount> masks{};
+    for (int b = 0; b < kBitCount; ++b) {
+        const Bits shifted = b >= 11 ? kNeighbours[b] >> (b - 11) : kNeighbours[b] << (11 - b);
+        masks[b] = static_cast<std::uint32_t>(shifted);
+    }
+    return masks;
+}();
+
+constexpr int popcount32(std::uint32_t x) {
+    x -= (x >> 1) & 0x55555555U;
+    x = (x & 0x33333333U) + ((x >> 2) & 0x33333333U);
+    return static_cast<int>((((x + (x >> 4)) & 0x0f0f0f0fU) * 0x01010101U) >> 24);
+}
+
+}  // namespace detail
+
+/// The number of neighbours of cell bit b in x: `popcount(kNeighbours[b] & x)`, counted in the small window
+/// around b.
+constexpr int neighboursIn(Bits x, int b) {
+    const Bits window = b >= 11 ? x >> (b - 11) : x << (11 - b);
+    return detail::popcount32(static_cast<std::uint32_t>(window) & detail::kWindowMasks[b]);
+}
 
 /// Calls f(b) for each cell bit b of x, lowest first.
 template <typename F>

@@ -30,7 +30,7 @@ Bits cellsWithNeighbours(int count) {
 const std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeighbours(5), cellsWithNeighbours(3)};
 
 int turned(Bits other, int b) noexcept {
-    return popcount(kNeighbours[b] & other);
+    return neighboursIn(other, b);
 }
 
 struct Move {
@@ -38,22 +38,23 @@ struct Move {
     int key;
 };
 
-// From this many empty cells, moves into regions of an odd size come first (by this much in the ordering).
-constexpr int kParityFrom = 6;
+// From this many empty cells, moves are ordered by what they turn less the best reply, those into regions
+// of an odd size first (by this much in the ordering); below, by what they turn. (Measured: the cheaper
+// order wins below seven empty cells.)
+constexpr int kReplyFrom = 7;
 constexpr int kParityBonus = 6;
 
 }  // namespace
 
 Bits regionOf(int b, Bits empties) noexcept {
     Bits region = bitAt(b);
-    Bits grown = region;
-    while (grown != 0) {
-        Bits reach = 0;
-        forEachBit(grown, [&](int e) { reach |= kTwoSteps[e]; });
-        grown = reach & empties & ~region;
-        region |= grown;
+    while (true) {
+        const Bits grown = dilate(dilate(region)) & empties;
+        if (grown == region) {
+            return region;
+        }
+        region = grown;
     }
-    return region;
 }
 
 Bits oddRegions(Bits empties) noexcept {
@@ -106,8 +107,8 @@ int EndgameSolver::lastTwo(Bits own, Bits other, int lead, int a, int b) noexcep
     // Fill a, then the other side fills b with whatever it then turns; or the other way round.
     const Bits turnedA = kNeighbours[a] & other;
     const Bits turnedB = kNeighbours[b] & other;
-    const int first = 2 * (popcount(turnedA) - turned(own | bitAt(a) | turnedA, b));
-    const int second = 2 * (popcount(turnedB) - turned(own | bitAt(b) | turnedB, a));
+    const int first = 2 * (turned(other, a) - turned(own | bitAt(a) | turnedA, b));
+    const int second = 2 * (turned(other, b) - turned(own | bitAt(b) | turnedB, a));
     return lead + std::max(first, second);
 }
 
@@ -119,7 +120,7 @@ int EndgameSolver::lastThree(Bits own, Bits other, int lead, Bits empties, int a
     for (int m = 0; m < 3; ++m) {
         const int b = cells[m];
         const Bits turnedNow = kNeighbours[b] & other;
-        const int after = lead + 1 + 2 * popcount(turnedNow);
+        const int after = lead + 1 + 2 * turned(other, b);
         const int score = -lastTwo(other & ~turnedNow, own | bitAt(b) | turnedNow, -after, cells[(m + 1) % 3],
                                    cells[(m + 2) % 3]);
         best = std::max(best, score);
@@ -127,6 +128,39 @@ int EndgameSolver::lastThree(Bits own, Bits other, int lead, Bits empties, int a
             break;
         }
         alpha = std::max(alpha, best);
+    }
+    return best;
+}
+
+int EndgameSolver::lastFour(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept {
+    if (loneCells(empties) == empties) {
+        return loneCellsValue(own, other, lead);
+    }
+    std::array<Move, 4> moves{};
+    int n = 0;
+    forEachBit(empties, [&](int b) { moves[n++] = Move{b, turned(other, b)}; });
+    // Most turned first: a sorting network for four.
+    const auto order = [&](int i, int j) {
+        if (moves[j].key > moves[i].key) {
+            std::swap(moves[i], moves[j]);
+        }
+    };
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
+    int best = -1000;
+    for (const Move& move : moves) {
+        const int b = move.bit;
+        const Bits turnedNow = kNeighbours[b] & other;
+        const int after = lead + 1 + 2 * move.key;
+        const int score = -lastThree(other & ~turnedNow, own | bitAt(b) | turnedNow, -after,
+                                     empties & ~bitAt(b), -beta, -std::max(alpha, best));
+        best = std::max(best, score);
+        if (best >= beta) {
+            break;
+        }
     }
     return best;
 }
@@ -147,6 +181,9 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
     if (empties == 3) {
         return lastThree(own, other, lead, open, alpha, beta);
     }
+    if (empties == 4) {
+        return lastFour(own, other, lead, open, alpha, beta);
+    }
     const Bits lone = loneCells(open);
     if (lone == open) {
         return loneCellsValue(own, other, lead);
@@ -160,17 +197,15 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
         }
     }
 
-    if (empties >= kStoreFrom) {
-        // Spiders with no empty neighbour keep their colour to the end: bounds on the final lead.
-        const Bits settled = ~dilate(open);
-        const int most = kBitCount - 2 * popcount(other & settled);
-        if (most <= alpha) {
-            return most;
-        }
-        const int least = 2 * popcount(own & settled) - kBitCount;
-        if (least >= beta) {
-            return least;
-        }
+    // Spiders with no empty neighbour keep their colour to the end: bounds on the final lead.
+    const Bits settled = ~dilate(open);
+    const int most = kBitCount - 2 * popcount(other & settled);
+    if (most <= alpha) {
+        return most;
+    }
+    const int least = 2 * popcount(own & settled) - kBitCount;
+    if (least >= beta) {
+        return least;
     }
 
     const int alphaIn = alpha;
@@ -192,16 +227,21 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
 
     std::array<Move, kBitCount> moves;
     int count = 0;
-    if (empties >= 5) {
+    if (empties >= kReplyFrom) {
         // What the move turns, less the most the other side can turn in reply; first the moves into an odd
         // number of interacting empty cells, where the side that starts also ends.
-        const Bits odd = empties >= kParityFrom ? oddRegions(open) : 0;
+        const Bits odd = oddRegions(open);
+        // The other side's replies change only within two steps of the move; elsewhere they are what they
+        // are now.
+        const NeighbourCounts replies = neighbourCounts(own);
         forEachBit(candidates, [&](int b) {
             const Bits turnedNow = kNeighbours[b] & other;
             const Bits ownAfter = own | bitAt(b) | turnedNow;
-            const int reply = neighbourCounts(ownAfter).maxOver(open & ~bitAt(b));
+            const Bits near = open & kTwoSteps[b];
+            int reply = replies.maxOver(open & ~near & ~bitAt(b));
+            forEachBit(near, [&](int e) { reply = std::max(reply, turned(ownAfter, e)); });
             const int parity = (odd & bitAt(b)) != 0 ? kParityBonus : 0;
-            moves[count++] = Move{b, b == tableMove ? 1000 : popcount(turnedNow) - reply + parity};
+            moves[count++] = Move{b, b == tableMove ? 1000 : turned(other, b) - reply + parity};
         });
     } else {
         forEachBit(candidates, [&](int b) {
@@ -223,7 +263,7 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
         const Bits turnedNow = kNeighbours[b] & other;
         const Bits childOwn = other & ~turnedNow;
         const Bits childOther = own | bitAt(b) | turnedNow;
-        const int childLead = -(lead + 1 + 2 * popcount(turnedNow));
+        const int childLead = -(lead + 1 + 2 * turned(other, b));
         const std::uint64_t childHash = zobrist::hashAfter(hash, colour, b, turnedNow);
         int score;
         if (n == 0) {

@@ -17,11 +17,11 @@ namespace engine {
 ///   anything: whoever fills one gains as much as the other side loses by not filling it, one plus the
 ///   number of its neighbours, so of the lone cells only the one with the most neighbours need be tried,
 ///   and when every empty cell is lone the value follows by taking them largest first, in turn;
-/// - the last one, two and three empty cells are played out without the general loop;
+/// - the last one to four empty cells are played out without the general loop and the table;
 /// - the moves are ordered by what they turn less what they let the other side turn in reply, those into
 ///   regions of an odd number of empty cells first (see `regionOf`);
 /// - spiders without an empty neighbour bound the final lead from both sides;
-/// - results from six empty cells up go into the transposition table (as solved, for any depth).
+/// - results from five empty cells up go into the transposition table (as solved, for any depth).
 class EndgameSolver {
   public:
     EndgameSolver(TranspositionTable& table, SearchControl& control) : table_(table), control_(control) {}
@@ -32,13 +32,14 @@ class EndgameSolver {
     int solve(Bits own, Bits other, std::uint64_t hash, int colour, int alpha, int beta);
 
     /// Positions with at least this many empty cells are stored in the transposition table.
-    static constexpr int kStoreFrom = 6;
+    static constexpr int kStoreFrom = 5;
 
   private:
     int search(Bits own, Bits other, int lead, std::uint64_t hash, int colour, int empties, int alpha,
                int beta);
     static int lastTwo(Bits own, Bits other, int lead, int a, int b) noexcept;
     int lastThree(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept;
+    int lastFour(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept;
 
     TranspositionTable& table_;
     SearchControl& control_;

@@ -17,22 +17,34 @@ namespace {
 constexpr int kTableLog2Buckets = 19;
 
 // How a level below Hard picks its move: every move is searched `depth` moves deep with a full window, and
-// each score gets a seeded random error of up to `noise` points either way before the best is taken.
+// each score gets a seeded random error of up to `noise` points either way before the best is taken. A
+// plain level counts spiders only, as a beginner does, instead of the tuned evaluation.
 struct Style {
     int depth;
     int noise;
+    bool plain;
 };
 
 Style styleOf(Level level) {
     switch (level) {
         case Level::Easy:
-            return {1, 3 * kPointsPerSpider};
+            return {1, 3 * kPointsPerSpider, true};
         case Level::Medium:
-            return {2, kPointsPerSpider};
+            return {2, kPointsPerSpider, false};
         case Level::Hard:
             break;
     }
-    return {0, 0};
+    return {0, 0, false};
+}
+
+// The evaluation of the plain levels: the spider lead alone.
+EvalWeights plainWeights() {
+    EvalWeights weights;
+    for (auto& stage : weights.stages) {
+        stage.fill(0);
+        stage[EvalFeatures::Lead] = kPointsPerSpider;
+    }
+    return weights;
 }
 
 // splitmix64, so that the errors are the same with every standard library.
@@ -59,7 +71,7 @@ Budget defaultBudget(Level level) {
             budget.nodes = 300'000;
             break;
     }
-    budget.time = std::chrono::milliseconds(1000);
+    budget.time = std::chrono::milliseconds(300);
     return budget;
 }
 
@@ -98,7 +110,8 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
     const Budget budget = defaultBudget(level);
-    Search search(transpositions, weights_, budget, stop_);
+    const EvalWeights plain = plainWeights();
+    Search search(transpositions, style.plain ? plain : weights_, budget, stop_);
     const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);
 
     // The seed and the position together fix the errors, so that one seed per game still errs differently

@@ -15,9 +15,6 @@ namespace {
 constexpr int kInfinity = 30000;
 // Iterations before the jump to the exact solution, for a fallback move and the root moves' order.
 constexpr int kDepthBeforeSolving = 4;
-// Half-widths of the root's first window around the last iteration's score, in points.
-constexpr int kAspirationWindow = 2 * kPointsPerSpider;
-constexpr int kExactWindow = kInfinity;
 
 struct Move {
     int bit;
@@ -209,6 +206,23 @@ int Search::searchRoot(Bits own, Bits other, std::uint64_t hash, int depth, int 
     return best;
 }
 
+bool Search::worthSolving(int emptyCount) const noexcept {
+    if (emptyCount > kSolveFrom) {
+        return false;
+    }
+    // What an exact solution has been seen to cost (bench/engine/engine_timing): about 12,000 nodes at 12
+    // empty cells, close to three times as much for each cell more, and up to twice that for a hard one. A
+    // solution is begun only when what is left of the budget is likely to be enough.
+    double estimate = 24'000.0;
+    for (int n = 12; n < emptyCount; ++n) {
+        estimate *= 2.8;
+    }
+    for (int n = emptyCount; n < 12; ++n) {
+        estimate /= 2.8;
+    }
+    return estimate <= control_.nodesLeft(estimate);
+}
+
 SearchResult Search::run(const Position& position) {
     SearchResult result;
     const Bits own = position.own();
@@ -234,41 +248,24 @@ SearchResult Search::run(const Position& position) {
 
     const int lastDepth = std::min(maxDepth_, emptyCount);
     for (int depth = 1; depth <= lastDepth; ++depth) {
-        if (emptyCount <= kSolveFrom && depth > kDepthBeforeSolving && maxDepth_ >= emptyCount) {
+        if (depth > kDepthBeforeSolving && maxDepth_ >= emptyCount && depth < emptyCount &&
+            worthSolving(emptyCount)) {
             depth = emptyCount;
         }
-        // An aspiration window around the last iteration's score, widened on the side where it fails.
-        const int window = depth >= emptyCount ? kExactWindow : kAspirationWindow;
-        int alpha = depth > 1 ? bestScore - window : -kInfinity;
-        int beta = depth > 1 ? bestScore + window : kInfinity;
-        int score = 0;
-        while (true) {
-            int bestIndex = -1;
-            score = searchRoot(own, other, hash, depth, alpha, beta, rootMoves, bestIndex);
-            if (control_.aborted()) {
-                // A move that beat the window's floor in this unfinished pass outranks the last iteration's.
-                if (bestIndex >= 0 && rootMoves[bestIndex].score > alpha) {
-                    bestBit = rootMoves[bestIndex].bit;
-                    bestScore = rootMoves[bestIndex].score;
-                }
-                break;
-            }
-            std::stable_sort(rootMoves.begin(), rootMoves.end(),
-                             [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
-            if (score <= alpha) {
-                alpha = -kInfinity;
-            } else if (score >= beta) {
-                // At least this good: the move stands in while the wider window confirms it.
-                bestBit = rootMoves.front().bit;
-                bestScore = score;
-                beta = kInfinity;
-            } else {
-                break;
-            }
-        }
+        // A full window: the scores of successive iterations differ too much for a narrow one to pay.
+        int bestIndex = -1;
+        const int score = searchRoot(own, other, hash, depth, -kInfinity, kInfinity, rootMoves, bestIndex);
         if (control_.aborted()) {
+            // A move searched to this unfinished iteration's depth, and found better than the others searched
+            // so far, outranks the last iteration's choice.
+            if (bestIndex >= 0) {
+                bestBit = rootMoves[bestIndex].bit;
+                bestScore = rootMoves[bestIndex].score;
+            }
             break;
         }
+        std::stable_sort(rootMoves.begin(), rootMoves.end(),
+                         [](const RootMove& a, const RootMove& b) { return a.score > b.score; });
         bestBit = rootMoves.front().bit;
         bestScore = score;
         result.depth = depth;

@@ -32,8 +32,8 @@ class Search {
     };
 
     /// From this many empty cells down, iterative deepening goes from a short search straight to the exact
-    /// solution.
-    static constexpr int kSolveFrom = 20;
+    /// solution, when the budget left is likely to be enough for it.
+    static constexpr int kSolveFrom = 24;
 
     Search(TranspositionTable& table, const EvalWeights& weights, const Budget& budget,
            const std::atomic<bool>& stop);
@@ -53,6 +53,7 @@ class Search {
     int pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta, int ply);
     int frontier(Bits own, Bits other, int beta);
     int solved(Bits own, Bits other, std::uint64_t hash, int ply, int alpha, int beta);
+    bool worthSolving(int emptyCount) const noexcept;
     int colourAt(int ply) const noexcept { return (rootColour_ + ply) & 1; }
 
     static constexpr int kMaxPly = kBitCount + 1;

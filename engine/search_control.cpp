@@ -12,6 +12,7 @@ SearchControl::SearchControl(const Budget& budget, const std::atomic<bool>& stop
     : stop_(stop),
       cancel_(budget.cancel),
       nodeLimit_(budget.nodes != 0 ? budget.nodes : std::numeric_limits<std::uint64_t>::max()),
+      counted_(budget.nodes != 0),
       timed_(budget.time.count() > 0),
       start_(std::chrono::steady_clock::now()),
       time_(budget.time) {}
@@ -22,6 +23,20 @@ double SearchControl::timeUsed() const noexcept {
     }
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_) /
            std::chrono::duration<double>(time_);
+}
+
+double SearchControl::nodesLeft(double unknown) const noexcept {
+    if (counted_) {
+        return static_cast<double>(nodeLimit_ - std::min(nodes_, nodeLimit_));
+    }
+    if (!timed_) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double used = timeUsed();
+    if (used <= 0.0 || nodes_ < 1000) {
+        return unknown;
+    }
+    return static_cast<double>(nodes_) * std::max(0.0, 1.0 - used) / used;
 }
 
 void SearchControl::check() noexcept {

@@ -31,6 +31,10 @@ class SearchControl {
 
     bool aborted() const noexcept { return aborted_; }
     std::uint64_t nodes() const noexcept { return nodes_; }
+    /// About how many more nodes the budget allows: what the node budget leaves, or with a time limit
+    /// only, what the time left allows at the speed so far; `unknown` when neither can tell yet. A
+    /// node budget answers from node counts alone, so that it stays reproducible.
+    double nodesLeft(double unknown) const noexcept;
     /// True when the budget has a time limit.
     bool timed() const noexcept { return timed_; }
     /// The share of the time limit used so far, 0 without one.
@@ -42,6 +46,7 @@ class SearchControl {
     const std::atomic<bool>& stop_;
     const std::atomic<bool>* cancel_;
     std::uint64_t nodeLimit_;
+    bool counted_;
     bool timed_;
     std::chrono::steady_clock::time_point start_;
     std::chrono::steady_clock::duration time_;

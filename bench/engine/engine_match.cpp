@@ -23,6 +23,8 @@ int usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Line by line, so that a long run can be followed in a file.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int openings = 100;
     int openingMoves = 4;
     unsigned long seed = 2026;

@@ -21,13 +21,20 @@ void TestEngineMatch::strength_data() {
     QTest::addColumn<int>("minimumYellowWins");
     QTest::addColumn<int>("minimumRedWins");
     QTest::addColumn<int>("maximumWins");
-    // 10 openings, each played once per colour. The thresholds sit below what the full match measures.
+    // 10 openings, each played once per colour. The thresholds sit below what the full match of 100 openings
+    // measures (bench/engine/engine_match): search at 4000 nodes wins all 200 games against random and 199
+    // against greedy; medium wins 98 and 100 against greedy; easy wins 85 and 95 against random but only 29
+    // and 54 (41.5 %) against greedy.
     QTest::newRow("search at 4000 nodes against random") << "hard@4000"
-                                                         << "random" << 10 << 10 << 20;
+                                                         << "random" << 9 << 9 << 20;
     QTest::newRow("search at 4000 nodes against greedy") << "hard@4000"
-                                                         << "greedy" << 8 << 9 << 20;
+                                                         << "greedy" << 9 << 9 << 20;
+    QTest::newRow("medium against greedy") << "medium"
+                                           << "greedy" << 8 << 9 << 20;
+    QTest::newRow("easy against random") << "easy"
+                                         << "random" << 7 << 8 << 20;
     QTest::newRow("easy against greedy") << "easy"
-                                         << "greedy" << 0 << 0 << 14;
+                                         << "greedy" << 0 << 0 << 13;
 }
 
 void TestEngineMatch::strength() {

@@ -119,7 +119,9 @@ void TestEnginePosition::neighbourCounts() {
         for (int b = 0; b < engine::kBitCount; ++b) {
             const int count = engine::popcount(engine::kNeighbours[b] & set);
             QVERIFY((counts.exactly(count) & engine::bitAt(b)) != 0);
-            QVERIFY((counts.atLeast(count + 1, engine::kAllCells) & engine::bitAt(b)) == 0);
+            for (int least = -1; least <= 9; ++least) {
+                QCOMPARE((counts.atLeast(least, engine::kAllCells) & engine::bitAt(b)) != 0, count >= least);
+            }
             if ((mask & engine::bitAt(b)) != 0) {
                 most = std::max(most, count);
             }

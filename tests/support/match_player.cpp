@@ -109,6 +109,13 @@ MatchPlayer::MatchPlayer(std::string name, Kind kind, int depth, engine::Level l
     }
 }
 
+MatchPlayer MatchPlayer::withWeights(std::string name, const engine::EvalWeights& weights,
+                                     std::uint64_t nodes) {
+    MatchPlayer player(std::move(name), Kind::Nodes, 0, engine::Level::Hard, nodes);
+    player.engine_ = std::make_unique<engine::Engine>(weights);
+    return player;
+}
+
 MatchPlayer::MatchPlayer(MatchPlayer&&) noexcept = default;
 MatchPlayer& MatchPlayer::operator=(MatchPlayer&&) noexcept = default;
 MatchPlayer::~MatchPlayer() = default;

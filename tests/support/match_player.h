@@ -25,6 +25,9 @@ class MatchPlayer {
     /// The player of that name; none for an unknown name.
     static std::optional<MatchPlayer> fromName(std::string_view name);
 
+    /// The engine at full strength with a budget of `nodes` nodes, evaluating with `weights` (for tuning).
+    static MatchPlayer withWeights(std::string name, const engine::EvalWeights& weights, std::uint64_t nodes);
+
     MatchPlayer(MatchPlayer&&) noexcept;
     MatchPlayer& operator=(MatchPlayer&&) noexcept;
     ~MatchPlayer();
