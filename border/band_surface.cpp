@@ -106,34 +106,38 @@ void BandSurface::stretch(const GradientStrip& strip, const QRect& source, const
 }
 
 // A plain row copy: a QPainter with the region as its clip takes about twice as long (bench_border).
-void BandSurface::copyThrough(const QRegion& region, QImage& target, QRect area) const {
-    if (m_image.isNull() || target.isNull()) {
+void copyPixelsThrough(const QImage& from, const QRegion& region, QImage& target, QRect area) {
+    if (from.isNull() || target.isNull()) {
         return;
     }
-    area &= QRect(area.topLeft(), m_image.size());
+    area &= QRect(area.topLeft(), from.size());
     const QRegion drawable = region.intersected(area & target.rect());
     if (drawable.isEmpty()) {
         return;
     }
-    if (!isPlain32Bit(target)) {
+    if (!isPlain32Bit(target) || !isPlain32Bit(from)) {
         QPainter painter(&target);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.setClipRegion(drawable);
-        painter.drawImage(area.topLeft(), m_image);
+        painter.drawImage(area.topLeft(), from);
         return;
     }
     uchar* const to = target.bits();
     const qsizetype toStride = target.bytesPerLine();
-    const uchar* const from = m_image.constBits();
-    const qsizetype fromStride = m_image.bytesPerLine();
+    const uchar* const source = from.constBits();
+    const qsizetype fromStride = from.bytesPerLine();
     for (const QRect& rect : drawable) {
         const size_t bytes = size_t(rect.width()) * 4;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             std::memcpy(to + y * toStride + qsizetype(rect.left()) * 4,
-                        from + (y - area.top()) * fromStride + qsizetype(rect.left() - area.left()) * 4,
+                        source + (y - area.top()) * fromStride + qsizetype(rect.left() - area.left()) * 4,
                         bytes);
         }
     }
+}
+
+void BandSurface::copyThrough(const QRegion& region, QImage& target, QRect area) const {
+    copyPixelsThrough(m_image, region, target, area);
 }
 
 }  // namespace border

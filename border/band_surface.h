@@ -51,6 +51,11 @@ class NearestSourceSteps {
     qint64 m_stepRemainder;
 };
 
+/// Replaces target's pixels over area, only where region allows (region in the target's coordinates) and both
+/// images have pixels, by those of `from` from its top-left corner: area is cut to from's size first. A plain
+/// row copy for 32-bit targets, a QPainter in Source mode for any other format.
+void copyPixelsThrough(const QImage& from, const QRegion& region, QImage& target, QRect area);
+
 /// Pixels of 32-bit RGB (QImage::Format_RGB32), black when made. A band asked for with a zero width or
 /// height is 1 x 1; one too large to allocate (over 1 GiB) has no pixels, and stretching into it or copying
 /// from it does nothing.
@@ -75,7 +80,7 @@ class BandSurface {
 
     /// Copies the band's pixels from its top-left corner onto target over area, only where region allows
     /// (region in the target's coordinates) and both images have pixels. The copy replaces the target's
-    /// pixels.
+    /// pixels (copyPixelsThrough).
     void copyThrough(const QRegion& region, QImage& target, QRect area) const;
 
   private:

@@ -3,10 +3,12 @@
 // What the border control needs from whoever hosts it: a container of named controls and drawing surfaces.
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
 class QImage;
+class QRegion;
 
 namespace border {
 
@@ -33,6 +35,18 @@ class DrawingSurface {
     /// Device pixels per pixel of the inner size: 1 on an ordinary screen, 2 on one that doubles every
     /// length. The control paints its frame at that resolution.
     virtual qreal devicePixelRatio() const { return 1.0; }
+
+    /// Whether the persistent image has pixels to draw on (one of no pixel either way has none). The control
+    /// asks this before it draws. The default looks at persistentImage(); a surface that keeps its pixels in
+    /// another form answers without making the image.
+    virtual bool hasPixels();
+    /// Replaces the persistent image's pixels over area, only where region allows (both in the image's device
+    /// pixels), by those of `pixels` from its top-left corner; area is cut to the size of `pixels` and to the
+    /// image. This is how the control draws its frame. The default copies into persistentImage(). A surface
+    /// may keep what is drawn in another form instead, for example only the drawn parts over a face of one
+    /// colour, as long as it shows, and gives from persistentImage() when asked, the very pixels the default
+    /// would have made.
+    virtual void copyThrough(const QImage& pixels, const QRegion& region, const QRect& area);
 
   protected:
     DrawingSurface() = default;

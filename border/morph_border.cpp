@@ -289,8 +289,7 @@ void MorphBorder::paintFrame() {
         return;
     }
     // A target without a pixel either way has no image to paint on.
-    QImage* image = target->persistentImage();
-    if (image == nullptr || image->isNull()) {
+    if (!target->hasPixels()) {
         return;
     }
     createBandSurfaces();
@@ -299,7 +298,7 @@ void MorphBorder::paintFrame() {
     // Every place is worked out before the first side is painted, so an overflow paints nothing.
     const std::array<QPoint, 4> places = sidePlaces();
     for (const BorderSide side : {BorderSide::Top, BorderSide::Left, BorderSide::Right, BorderSide::Bottom}) {
-        paintSide(side, places[size_t(side)], *image);
+        paintSide(side, places[size_t(side)], *target);
     }
 }
 
@@ -416,7 +415,7 @@ std::array<QPoint, 4> MorphBorder::sidePlaces() const {
 }
 
 // The first and the last ramp entry never reach the band: the source skips the strip's outer rows.
-void MorphBorder::paintSide(BorderSide side, QPoint at, QImage& target) {
+void MorphBorder::paintSide(BorderSide side, QPoint at, border::DrawingSurface& target) {
     const bool horizontal = side == BorderSide::Top || side == BorderSide::Bottom;
     const bool middleOut = m_settings.middleOut;
     const GradientStrip& strip =
@@ -435,7 +434,7 @@ void MorphBorder::paintSide(BorderSide side, QPoint at, QImage& target) {
     }
     QRegion placed = *m_state.sideRegions[size_t(side)];
     border::moveRegionTo(placed, at.x(), at.y());
-    band.copyThrough(placed, target, QRect(at, copySize));
+    target.copyThrough(band.image(), placed, QRect(at, copySize));
     m_state.lastCopies.push_back({side, horizontal, QRect(at, copySize)});
     ++m_state.copyCount;
 }

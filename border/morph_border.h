@@ -142,7 +142,7 @@ class MorphBorder : public QWidget {
     void buildStrips();
     void createSideRegions();
     std::array<QPoint, 4> sidePlaces() const;
-    void paintSide(border::BorderSide side, QPoint at, QImage& target);
+    void paintSide(border::BorderSide side, QPoint at, border::DrawingSurface& target);
 
     border::BorderSettings m_settings;
     border::DrawingState m_state;

@@ -122,7 +122,7 @@ bool Form1::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // On a screen of another scale the frame is painted again, at that screen's device resolution.
     if (event->type() == QEvent::ScreenChangeInternal && m_border != nullptr &&
-        !qFuzzyCompare(m_surface.image().devicePixelRatio(), devicePixelRatioF())) {
+        !qFuzzyCompare(m_surface.heldRatio(), devicePixelRatioF())) {
         try {
             m_border->DisplayBorder();
         } catch (const border::BorderError&) {

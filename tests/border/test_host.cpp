@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "border/band_surface.h"
+#include "border/twips.h"
+
 namespace testhost {
 
 SurfaceWidget::SurfaceWidget(QSize size, QRgb background, QWidget* parent)
@@ -28,5 +31,26 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 
 ReportedSizeSurface::ReportedSizeSurface(double scaleWidth, double scaleHeight, QSize realSize)
     : m_image(realSize), m_scaleWidth(scaleWidth), m_scaleHeight(scaleHeight) {}
+
+double PieceSurface::scaleWidth() const {
+    return border::pixelsInScaleUnits(m_size.width(), m_scaleMode, true);
+}
+
+double PieceSurface::scaleHeight() const {
+    return border::pixelsInScaleUnits(m_size.height(), m_scaleMode, false);
+}
+
+void PieceSurface::copyThrough(const QImage& pixels, const QRegion& region, const QRect& area) {
+    m_pieces.push_back({pixels, region, area});
+}
+
+QImage PieceSurface::composed() const {
+    QImage image(m_size, QImage::Format_RGB32);
+    image.fill(m_background);
+    for (const Piece& piece : m_pieces) {
+        border::copyPixelsThrough(piece.pixels, piece.region, image, piece.area);
+    }
+    return image;
+}
 
 }  // namespace testhost

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QWidget>
 #include <vector>
@@ -46,6 +48,44 @@ class ReportedSizeSurface final : public border::DrawingSurface {
     border::ImageSurface m_image;
     double m_scaleWidth;
     double m_scaleHeight;
+};
+
+/// A surface that keeps only what is drawn on it over its background, as pieces, and never makes a persistent
+/// image: the control must draw through copyThrough alone.
+class PieceSurface final : public border::DrawingSurface {
+  public:
+    PieceSurface(QSize size, QRgb background) : m_size(size), m_background(background) {}
+    /// What the pieces make over the background.
+    QImage composed() const;
+    int pieceCount() const { return int(m_pieces.size()); }
+    /// How often the persistent image was asked for.
+    int imageRequests() const { return m_imageRequests; }
+
+    void setAutoRedraw(bool on) override { m_autoRedraw = on; }
+    bool autoRedraw() const override { return m_autoRedraw; }
+    void setScaleMode(int mode) override { m_scaleMode = mode; }
+    int scaleMode() const override { return m_scaleMode; }
+    double scaleWidth() const override;
+    double scaleHeight() const override;
+    QImage* persistentImage() override {
+        ++m_imageRequests;
+        return nullptr;
+    }
+    bool hasPixels() override { return !m_size.isEmpty(); }
+    void copyThrough(const QImage& pixels, const QRegion& region, const QRect& area) override;
+
+  private:
+    struct Piece {
+        QImage pixels;
+        QRegion region;
+        QRect area;
+    };
+    QSize m_size;
+    QRgb m_background;
+    std::vector<Piece> m_pieces;
+    int m_imageRequests = 0;
+    bool m_autoRedraw = false;
+    int m_scaleMode = 1;
 };
 
 /// The window holding the control: a surface of its own (or none) and named controls in order, each a

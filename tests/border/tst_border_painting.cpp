@@ -510,6 +510,47 @@ class TestBorderPainting : public QObject {
         QCOMPARE(rgbAt(shown, shown.width() / 2, deviceWidth), 0xFFFFFFu);
     }
 
+    // A surface that keeps what is drawn its own way gets the four sides through copyThrough, never makes a
+    // persistent image, and the pieces make the very frame that an image surface gets.
+    void surfaceKeepingItsOwnPixels_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("borderWidth");
+        QTest::addColumn<bool>("middleOut");
+        QTest::newRow("window") << QSize(778, 642) << 25 << false;
+        QTest::newRow("middle out") << QSize(120, 80) << 10 << true;
+        QTest::newRow("bands wider than half") << QSize(30, 20) << 14 << false;
+    }
+    void surfaceKeepingItsOwnPixels() {
+        QFETCH(QSize, size);
+        QFETCH(int, borderWidth);
+        QFETCH(bool, middleOut);
+        testhost::PieceSurface pieces(size, kWhite);
+        testhost::Container container(&pieces);
+        MorphBorder control;
+        control.setContainer(&container);
+        Framed image(size);
+        for (MorphBorder* c : {&control, &image.control}) {
+            c->setBorderWidth(borderWidth);
+            c->setColor2(0x00FF8080);
+            c->setMiddleOut(middleOut);
+            c->DisplayBorder();
+        }
+        QCOMPARE(pieces.pieceCount(), 4);
+        QCOMPARE(pieces.imageRequests(), 0);
+        QCOMPARE(pieces.composed(), image.surface.image());
+    }
+
+    // A surface without a pixel either way is not drawn on.
+    void surfaceWithoutPixelsGetsNothing() {
+        testhost::PieceSurface empty(QSize(0, 40), kWhite);
+        testhost::Container container(&empty);
+        MorphBorder control;
+        control.setContainer(&container);
+        control.DisplayBorder();
+        QCOMPARE(empty.pieceCount(), 0);
+        QCOMPARE(control.drawingState().copyCount, quint64(0));
+    }
+
     // The host's side: a surface widget shows the persistent image the control painted into.
     void surfaceWidgetShowsTheFrame() {
         testhost::SurfaceWidget widget(QSize(60, 40));

@@ -179,6 +179,7 @@ class TestForm1 : public QObject {
     void accessibleNames();
     void borderHost();
     void frameBeforeStartUp();
+    void frameWithoutAWindowSizedImage();
     void onePathForEveryMove();
 
   private:
@@ -742,6 +743,15 @@ void TestForm1::frameBeforeStartUp() {
     form.controls().get<QPushButton>(u"Command1")->click();
     QCOMPARE(form.game().moveCounter(), 0);
     QCOMPARE(border->drawingState().copyCount, quint64(8));
+}
+
+// The window's face is one colour: it keeps the frame's four sides over it, never a window-sized image, also
+// once it has been shown.
+void TestForm1::frameWithoutAWindowSizedImage() {
+    const QImage shot = m_form->grab().toImage();
+    QVERIFY(!shot.isNull());
+    QVERIFY(!m_form->formSurface().holdsFullImage());
+    QCOMPARE(m_form->formSurface().drawnPieces(), 4);
 }
 
 // Clicks and direct calls make the same moves through one path, which reports each move once the window
