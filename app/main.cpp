@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "display_check.h"
+#include "font_config_preload.h"
 #include "window/command_line.h"
 #include "window/form1.h"
 #include "window/game_session.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[]) {
     if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
         return line.report();
     }
+    FontConfigPreload fontConfig;
     // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
     std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
     QApplication app(argc, argv);
@@ -42,6 +44,7 @@ int main(int argc, char* argv[]) {
     try {
         window::PlaySettings stored(
             [](const QString& warning) { std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData()); });
+        fontConfig.wait();
         window::Form1 form;
         // The command line's choices hold for this run only; the menu's are stored.
         window::GameSession session(form, line.appliedTo(stored.stored()), &stored);

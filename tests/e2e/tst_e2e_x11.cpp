@@ -75,6 +75,7 @@ class TestEndToEnd : public QObject {
     void cleanupTestCase();
 
     void showsItsWindow();
+    void keepsNoThreadOfItsStartUp();
     void refusesResizing();
     void asksForTitleMinimizeAndCloseOnly();
     void clicksPutSpidersIntoCells();
@@ -232,6 +233,24 @@ void TestEndToEnd::showsItsWindow() {
     // Centred across; down, the title bar may or may not be counted in.
     QVERIFY2(qAbs(client.center().x() - kScreenWidth / 2) <= 1, qPrintable(QString::number(client.x())));
     QVERIFY2(qAbs(client.center().y() - kScreenHeight / 2) <= 40, qPrintable(QString::number(client.y())));
+}
+
+// Once the window is up, the threads besides the window's own are Qt's (its X event reader, its D-Bus
+// connection): the one that read the font configuration at start-up has ended, and no computer player thinks.
+void TestEndToEnd::keepsNoThreadOfItsStartUp() {
+    QDir tasks(QStringLiteral("/proc/%1/task").arg(m_game->processId()));
+    QStringList names;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly)) {
+            names << QString::fromUtf8(comm.readAll()).trimmed();
+        }
+    }
+    QVERIFY2(!names.isEmpty(), qPrintable(tasks.path()));
+    QCOMPARE(names.count(QStringLiteral("varnokel")), 1);
+    for (const QString& name : names) {
+        QVERIFY2(name == QStringLiteral("varnokel") || name.startsWith(QLatin1Char('Q')), qPrintable(name));
+    }
 }
 
 void TestEndToEnd::refusesResizing() {
