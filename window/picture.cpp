@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "window/pictures/built_in_pictures.h"
 #include "window/pictures/picture_reader.h"
 
 namespace window {
@@ -19,8 +20,13 @@ Picture::Picture(QPixmap pixmap, QString path) : m_path(std::move(path)) {
 }
 
 std::shared_ptr<const Picture> Picture::load(const QString& path) {
+    // The pictures the window shows at scale 1 were decoded when the program was built.
+    QImage image = pictures::builtInPicture(path);
+    if (image.isNull()) {
+        image = pictures::readPicture(path);
+    }
     // Not make_shared: the constructor that keeps the path is private.
-    return std::shared_ptr<const Picture>(new Picture(QPixmap::fromImage(pictures::readPicture(path)), path));
+    return std::shared_ptr<const Picture>(new Picture(QPixmap::fromImage(std::move(image)), path));
 }
 
 bool Picture::hasRendering(std::size_t i) const {

@@ -34,8 +34,9 @@ class Picture {
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    /// The picture in a file or resource, read by Qt's image readers with an icon's mask applied; an
-    /// unreadable one gives an empty picture object. Its larger renderings are the files that
+    /// The picture in a file or resource, read by Qt's image readers with an icon's mask applied, or, for one
+    /// of the pictures built into the program (pictures::builtInPicture), taken from there; an unreadable one
+    /// gives an empty picture object. Its larger renderings are the files that
     /// pictures::renderingPath names, read on first use; a missing one is left out.
     static std::shared_ptr<const Picture> load(const QString& path);
 

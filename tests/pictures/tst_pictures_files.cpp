@@ -7,11 +7,13 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "window/pictures/built_in_pictures.h"
 #include "window/pictures/picture_reader.h"
 
 namespace {
@@ -109,6 +111,9 @@ class TestPictures : public QObject {
     void renderingsAreRedrawnNotEnlarged();
     void generatorRedrawsTheCommittedFiles_data();
     void generatorRedrawsTheCommittedFiles();
+    void everyPictureOfScaleOneIsBuiltIn();
+    void builtInPicturesAreWhatTheReadersRead_data();
+    void builtInPicturesAreWhatTheReadersRead();
 
   private:
     QTemporaryDir redrawn_;
@@ -514,6 +519,43 @@ void TestPictures::generatorRedrawsTheCommittedFiles() {
              qPrintable(QStringLiteral("%1 differs from what the generator draws; redraw it with the target "
                                        "varnokel_redraw_pictures")
                             .arg(committed)));
+}
+
+// The pictures and the icon's renderings at scale 1 are built into the program; the scaled ones are read when
+// a screen needs them.
+void TestPictures::everyPictureOfScaleOneIsBuiltIn() {
+    QStringList ofScaleOne;
+    for (const QString& folder : {QStringLiteral(":/pictures"), QStringLiteral(":/icons")}) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files, QDir::Name)) {
+            ofScaleOne << folder + QLatin1Char('/') + name;
+        }
+    }
+    QStringList builtIn = pictures::builtInPicturePaths();
+    builtIn.sort();
+    ofScaleOne.sort();
+    QCOMPARE(builtIn, ofScaleOne);
+    QVERIFY(pictures::builtInPicture(renderingOf(QStringLiteral("red_spider.ico"), 2)).isNull());
+    QVERIFY(pictures::builtInPicture(u"red_spider.ico").isNull());
+}
+
+void TestPictures::builtInPicturesAreWhatTheReadersRead_data() {
+    QTest::addColumn<QString>("path");
+    for (const QString& path : pictures::builtInPicturePaths()) {
+        QTest::newRow(qPrintable(path)) << path;
+    }
+}
+
+// A built-in picture makes the very pixmap that the picture read from its file makes, and the pixmap shows
+// the program's own pixels rather than a copy of them.
+void TestPictures::builtInPicturesAreWhatTheReadersRead() {
+    QFETCH(QString, path);
+    const QImage builtIn = pictures::builtInPicture(path);
+    const QImage read = pictures::readPicture(path);
+    QVERIFY(!read.isNull());
+    QCOMPARE(builtIn.size(), read.size());
+    const QPixmap shown = QPixmap::fromImage(builtIn);
+    QCOMPARE(shown.toImage(), QPixmap::fromImage(read).toImage());
+    QCOMPARE(shown.toImage().constBits(), builtIn.constBits());
 }
 
 QTEST_MAIN(TestPictures)

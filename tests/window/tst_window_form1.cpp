@@ -28,6 +28,7 @@
 #include "window/frame_control.h"
 #include "window/image_control.h"
 #include "window/picture_box.h"
+#include "window/pictures/built_in_pictures.h"
 #include "window_clicks.h"
 
 using window::Form1;
@@ -180,6 +181,7 @@ class TestForm1 : public QObject {
     void borderHost();
     void frameBeforeStartUp();
     void frameWithoutAWindowSizedImage();
+    void picturesShownFromTheProgram();
     void onePathForEveryMove();
 
   private:
@@ -752,6 +754,21 @@ void TestForm1::frameWithoutAWindowSizedImage() {
     QVERIFY(!shot.isNull());
     QVERIFY(!m_form->formSurface().holdsFullImage());
     QCOMPARE(m_form->formSurface().drawnPieces(), 4);
+}
+
+// At scale 1 the window shows the pictures built into the program, not copies decoded at start-up.
+void TestForm1::picturesShownFromTheProgram() {
+    const auto builtIn = [](const char16_t* path) { return pictures::builtInPicture(path).constBits(); };
+    QCOMPARE(yellow()->pixmap().toImage().constBits(), builtIn(u":/pictures/yellow_spider.ico"));
+    QCOMPARE(red()->pixmap().toImage().constBits(), builtIn(u":/pictures/red_spider.ico"));
+    QCOMPARE(m_form->controls()
+                 .get<window::PictureBox>(u"picture1")
+                 ->surface()
+                 .picture()
+                 ->pixmap()
+                 .toImage()
+                 .constBits(),
+             builtIn(u":/pictures/instructions.gif"));
 }
 
 // Clicks and direct calls make the same moves through one path, which reports each move once the window
