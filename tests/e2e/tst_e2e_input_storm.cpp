@@ -168,7 +168,11 @@ void InputStormTest::answer(const QString& box) {
             xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             break;
         case 3:
-            xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});  // the window manager's close
+            // The window manager's close, only while the box is the active window: sent to the game window
+            // it would end the program.
+            if (xdotool({QStringLiteral("getactivewindow")}).trimmed() == box) {
+                xdotool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+            }
             break;
         default: {
             // The one button of the box sits at its bottom right; a miss is a click on the box.
@@ -188,9 +192,10 @@ bool InputStormTest::answerAll() {
             return false;
         }
         answer(shown.last());
-        // The box closes a moment after its answer; wait for that before the next look.
-        for (int i = 0; i < 20 && windows().contains(shown.last()); ++i) {
-            QTest::qWait(25);
+        // The box closes a moment after its answer (longer in a sanitizer build); wait for that before the
+        // next look, so that no second answer meets a box already closing.
+        for (int i = 0; i < 60 && windows().contains(shown.last()); ++i) {
+            QTest::qWait(50);
         }
     }
     return true;
