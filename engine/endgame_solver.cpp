@@ -16,7 +16,7 @@ namespace {
 // A table entry with this depth holds a solved value (in points), good for a search of any depth.
 constexpr int kSolvedDepth = 127;
 
-Bits cellsWithNeighbours(int count) {
+constexpr Bits cellsWithNeighbours(int count) {
     Bits set = 0;
     for (int b = 0; b < kBitCount; ++b) {
         if (popcount(kNeighbours[b]) == count) {
@@ -27,7 +27,8 @@ Bits cellsWithNeighbours(int count) {
 }
 
 // Lone cells by their worth (one plus their neighbours): inner cells, edge cells, corners.
-const std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeighbours(5), cellsWithNeighbours(3)};
+constexpr std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeighbours(5),
+                                          cellsWithNeighbours(3)};
 
 int turned(Bits other, int b) noexcept {
     return neighboursIn(other, b);

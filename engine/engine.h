@@ -44,12 +44,14 @@ class Engine {
     Engine& operator=(const Engine&) = delete;
 
     /// The best move for the side to move at full strength within `budget`. On a full board: move -1, the
-    /// final lead as an exact score. Deterministic for a node budget (see `Budget`).
+    /// final lead as an exact score. Deterministic for a node budget (see `Budget`). Throws std::bad_alloc
+    /// when the transposition table (16 MiB, taken by the first search) cannot be allocated.
     SearchResult search(const Position& position, const Budget& budget);
 
     /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
-    /// that `seed` fixes: the same position, level and seed give the same move (for Hard the seed is
-    /// unused).
+    /// that `seed` and the position fix together: the same position, level and seed give the same move, and
+    /// one seed for a whole game still errs differently from move to move (Hard ignores the seed). Throws
+    /// as `search` does.
     SearchResult play(const Position& position, Level level, std::uint32_t seed);
 
     /// From any thread, at any time: the search that is running (if any) returns its best move so far at

@@ -5,30 +5,35 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 #include <type_traits>
 
 namespace engine {
 
-static_assert(std::is_trivially_copyable_v<TranspositionTable::Entry>);
+static_assert(std::is_trivially_copyable_v<TranspositionTable::Entry> && sizeof(TranspositionTable::Entry) == 16);
 
 void TranspositionTable::Release::operator()(Bucket* buckets) const noexcept {
     std::free(buckets);
 }
 
-TranspositionTable::TranspositionTable(int log2Buckets)
-    : buckets_(static_cast<Bucket*>(std::calloc(std::size_t{1} << log2Buckets, sizeof(Bucket)))),
-      mask_((std::uint64_t{1} << log2Buckets) - 1) {
-    if (!buckets_) {
+TranspositionTable::Bucket* TranspositionTable::allocate(std::size_t count) {
+    auto* buckets = static_cast<Bucket*>(std::calloc(count, sizeof(Bucket)));
+    if (buckets == nullptr) {
         throw std::bad_alloc();
     }
+    return buckets;
 }
 
-void TranspositionTable::newSearch() noexcept {
-    // Generation 0 marks never-written entries. After 255 searches the stamps would come round again, so
-    // the table is wiped then and old entries cannot come back to life.
-    if (generation_ == 255) {
-        std::fill_n(buckets_.get(), mask_ + 1, Bucket{});
+TranspositionTable::TranspositionTable(int log2Buckets)
+    : buckets_(allocate(std::size_t{1} << log2Buckets)), mask_((std::uint64_t{1} << log2Buckets) - 1) {}
+
+void TranspositionTable::newSearch() {
+    // Generation 0 marks never-written entries. When the stamps would come round again, a fresh zeroed
+    // table replaces the old one, so that old entries cannot come back to life; unlike wiping it in place
+    // this costs next to nothing up front, and a stop is never kept waiting.
+    if (generation_ == std::numeric_limits<std::uint16_t>::max()) {
+        buckets_.reset(allocate(mask_ + 1));
         generation_ = 0;
     }
     ++generation_;

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-/// A fixed-size table of search results in buckets of two entries. Every search starts a new generation,
+/// A fixed-size table of search results in buckets of two 16-byte entries. Every search starts a new generation,
 /// and entries of older generations count as empty, so that what one search finds never depends on the
 /// searches before it (a node budget then gives the same move every time).
 class TranspositionTable {
@@ -24,14 +24,15 @@ class TranspositionTable {
         std::int8_t move = -1;
         std::int8_t depth = 0;
         Bound bound = Bound::None;
-        std::uint8_t generation = 0;
+        std::uint16_t generation = 0;
     };
 
     /// The table with 2^log2Buckets buckets; allocates them. Throws std::bad_alloc when that fails.
     explicit TranspositionTable(int log2Buckets);
 
-    /// Starts a new search: everything stored so far is forgotten.
-    void newSearch() noexcept;
+    /// Starts a new search: everything stored so far is forgotten. Throws std::bad_alloc when the fresh
+    /// table it takes once every 65,535 searches cannot be allocated.
+    void newSearch();
 
     /// The entry stored for `key` in this generation, or null.
     const Entry* find(std::uint64_t key) const noexcept;
@@ -49,9 +50,11 @@ class TranspositionTable {
 
     // From calloc: the system hands out zeroed pages as they are first touched, so a large table costs
     // nothing until the search uses it, and a never-written entry reads as empty (generation 0).
+    static Bucket* allocate(std::size_t count);
+
     std::unique_ptr<Bucket[], Release> buckets_;
     std::uint64_t mask_;
-    std::uint8_t generation_ = 0;
+    std::uint16_t generation_ = 0;
 };
 
 }  // namespace engine

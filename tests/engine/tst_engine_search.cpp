@@ -299,27 +299,63 @@ void TestEngineSearch::legalThroughTheRules() {
     }
 }
 
+// Hand-made endgames; '*' marks the one best move.
+
+// Two empty cells far apart, Yellow to move. Greedy takes the corner (turning three); but then the other
+// side fills the inner cell and turns eight (a lead of 4 becomes a loss by 6). Filling the inner cell
+// first leaves the other side a corner worth nothing, and Yellow keeps its lead of 4.
+const char* const kInnerBeforeCorner =
+    ".RYYRRYRYY\n"
+    "RRYRYRYRYR\n"
+    "YRYRYRYRYR\n"
+    "RYRYRYRYRY\n"
+    "YRYRYYYRYR\n"
+    "RYRYY*YRYR\n"
+    "YRYRYYYRYR\n"
+    "RYRYRYRYRY\n"
+    "YRYRYRYRYR\n"
+    "RYRYRYRYRY\n";
+
+// Three lone empty cells, Red to move. The edge cell turns five, the corner three, the inner cell none;
+// but whoever fills a lone cell gains what the other side would have gained there, so the inner cell, with
+// the most neighbours, is worth the most and goes first (a lead of 8, against 2 for the others).
+const char* const kWorthiestLoneCell =
+    ".YRRYRYRYR\n"
+    "YYRYRYRYRY\n"
+    "RYRYRYRYRY\n"
+    "YRYRYRYRYR\n"
+    "RYRYRRRYRY\n"
+    "YRYRR*RRYR\n"
+    "RYRYRRRYRY\n"
+    "YRYRYRYRYR\n"
+    "RYRYRYYYRY\n"
+    "YRYRYY.YYR\n";
+
+// Two empty cells side by side and a lone corner, Red to move. A move into the pair lets Yellow fill its
+// other cell last (Red loses by 2); the quiet corner, which turns nothing, makes Yellow open the pair, and
+// Red then fills it last (Red wins by 10).
+const char* const kQuietMoveKeepsTheLastMove =
+    "RYRYRYRYRY\n"
+    "YRYRYRYRYR\n"
+    "RYRYYYYRYR\n"
+    "YRY..YYRYR\n"
+    "RYRYYYYRYR\n"
+    "YRYRYRYRYR\n"
+    "RYRYRYRYRY\n"
+    "YRYRYRYRYR\n"
+    "RYRYRYRYRR\n"
+    "YRYRYRYRR*\n";
+
 void TestEngineSearch::findsTheWin_data() {
     QTest::addColumn<QString>("board");
     QTest::addColumn<int>("lead");
-    // Two empty cells far apart. Greedy takes the corner (turning three); but then the other side fills the
-    // inner cell and turns eight (a lead of 4 becomes a loss by 6). Filling the inner cell first leaves the
-    // other side a corner worth nothing, and Yellow keeps its lead of 4.
-    QTest::newRow("take the cell the other side would profit from") << QStringLiteral(
-                                                                           ".RYYRRYRYY\n"
-                                                                           "RRYRYRYRYR\n"
-                                                                           "YRYRYRYRYR\n"
-                                                                           "RYRYRYRYRY\n"
-                                                                           "YRYRYYYRYR\n"
-                                                                           "RYRYY*YRYR\n"
-                                                                           "YRYRYYYRYR\n"
-                                                                           "RYRYRYRYRY\n"
-                                                                           "YRYRYRYRYR\n"
-                                                                           "RYRYRYRYRY\n")
-                                                                    << 4;
+    QTest::newRow("the inner cell before the corner") << QString::fromUtf8(kInnerBeforeCorner) << 4;
+    QTest::newRow("the worthiest lone cell first") << QString::fromUtf8(kWorthiestLoneCell) << 8;
+    QTest::newRow("a quiet move keeps the last move") << QString::fromUtf8(kQuietMoveKeepsTheLastMove) << 10;
 }
 
-// In each fixture the marked empty cell is the one best move, and the search proves the lead it gives.
+// In each fixture the marked empty cell is the one best move (a plain minimax over the few empty cells
+// agrees), and the search proves the lead it gives the side to move.
 void TestEngineSearch::findsTheWin() {
     QFETCH(QString, board);
     QFETCH(int, lead);
