@@ -3,7 +3,6 @@
 // Tests of the window's one road for moves: the game before each move, the locked board, and showing a
 // whole game again.
 #include <QApplication>
-#include <QLabel>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -13,37 +12,13 @@
 #include "window/form1.h"
 #include "window/image_control.h"
 #include "window_clicks.h"
+#include "window_shown.h"
 
 using window::Form1;
-using window::ImageControl;
-using window::PictureRef;
 
 Q_DECLARE_METATYPE(Form1::MoveOrigin)
 
 namespace {
-
-// All the window shows of a game: each cell's picture and cursor, Image4 and the two scores.
-struct Shown {
-    std::vector<PictureRef> pictures;
-    std::vector<PictureRef> cursors;
-    PictureRef indicator;
-    QString yellowScore;
-    QString redScore;
-
-    static Shown of(const Form1& form) {
-        Shown shown;
-        for (int i = 0; i < 144; ++i) {
-            shown.pictures.push_back(form.cell(i)->picture());
-            shown.cursors.push_back(form.cell(i)->mouseIcon());
-        }
-        shown.indicator = form.controls().get<ImageControl>(u"Image4")->picture();
-        shown.yellowScore = form.controls().get<QLabel>(u"Label2")->text();
-        shown.redScore = form.controls().get<QLabel>(u"Label1")->text();
-        return shown;
-    }
-
-    bool operator==(const Shown&) const = default;
-};
 
 // The playable cells row by row.
 std::vector<game::CellIndex> cellsInOrder() {

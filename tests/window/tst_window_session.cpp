@@ -27,6 +27,7 @@
 #include "window/image_control.h"
 #include "window/play_settings.h"
 #include "window_clicks.h"
+#include "window_shown.h"
 
 using window::Form1;
 using window::GameSession;
@@ -55,36 +56,6 @@ engine::Budget endlessBudget() {
 
 // The longest a test waits for the computer: far beyond what a small search takes under a sanitizer.
 constexpr int kPatience = 30000;
-
-// All the window shows of a game: each cell's picture and cursor, Image4 and the two scores.
-struct Shown {
-    std::vector<PictureRef> pictures;
-    std::vector<PictureRef> cursors;
-    PictureRef indicator;
-    QString yellowScore;
-    QString redScore;
-
-    static Shown of(const Form1& form) {
-        Shown shown;
-        for (int i = 0; i < 144; ++i) {
-            shown.pictures.push_back(form.cell(i)->picture());
-            shown.cursors.push_back(form.cell(i)->mouseIcon());
-        }
-        shown.indicator = form.controls().get<ImageControl>(u"Image4")->picture();
-        shown.yellowScore = form.controls().get<QLabel>(u"Label2")->text();
-        shown.redScore = form.controls().get<QLabel>(u"Label1")->text();
-        return shown;
-    }
-
-    bool operator==(const Shown&) const = default;
-
-    // The same without the cursors, which the mouse sets between moves and a redo does not move again.
-    Shown withoutCursors() const {
-        Shown shown = *this;
-        shown.cursors.clear();
-        return shown;
-    }
-};
 
 // The cells that are filled differently in two games.
 QString boardDifference(const game::Game& a, const game::Game& b) {
