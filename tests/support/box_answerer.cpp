@@ -8,10 +8,13 @@
 #include <QMessageBox>
 #include <QTimer>
 
+void BoxAnswerer::shown(QMessageBox& /*box*/) {}
+
 bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QMessageBox*>(watched);
     if (box != nullptr && event->type() == QEvent::Show) {
         ++answered;
+        shown(*box);
         // Once the box runs its own event loop, as a player presses it.
         QTimer::singleShot(0, box, [box] {
             if (QAbstractButton* ok = box->buttons().value(0)) {

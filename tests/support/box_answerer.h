@@ -5,13 +5,17 @@
 
 #include <QObject>
 
-/// An application-wide event filter: each message box, as soon as it shows, gets its one button pressed (or
-/// is rejected when it has none), and is counted.
+class QMessageBox;
+
+/// An application-wide event filter: each message box, as soon as it shows, is counted, handed to shown(),
+/// and gets its one button pressed (or is rejected when it has none).
 class BoxAnswerer : public QObject {
   public:
     /// How many boxes have shown so far.
     long answered = 0;
 
   protected:
+    /// What a test keeps of a box, as it shows and before it is answered; by default nothing.
+    virtual void shown(QMessageBox& box);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of what assistive tools see of the game window, on the offscreen platform: the window, the board as
 // a table of cells with their action, the focus within it, the status sentences and the result box.
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -11,6 +10,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "box_answerer.h"
 #include "reference_model.h"
 #include "window/board_access.h"
 #include "window/cell_accessible.h"
@@ -50,7 +50,7 @@ QString nameInModel(const ReferenceModel& model, int i) {
 }
 
 // What assistive tools see of each result box once it is open; the box is then answered.
-class ResultAlerts : public QObject {
+class ResultAlerts : public BoxAnswerer {
   public:
     struct Seen {
         QAccessible::Role role;
@@ -62,14 +62,9 @@ class ResultAlerts : public QObject {
     QList<Seen> seen;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            const QAccessibleInterface* face = accessible(box);
-            seen.append({face->role(), face->text(QAccessible::Name), face->text(QAccessible::Description)});
-            QTimer::singleShot(0, box, [box] { box->buttons().value(0)->click(); });
-        }
-        return false;
+    void shown(QMessageBox& box) override {
+        const QAccessibleInterface* face = accessible(&box);
+        seen.append({face->role(), face->text(QAccessible::Name), face->text(QAccessible::Description)});
     }
 };
 

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the game window played by keys alone, on the offscreen platform: focus order, the board's keys,
 // the focus cell's ring and moves by Space and Return.
-#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "box_answerer.h"
 #include "reference_model.h"
 #include "window/board_access.h"
 #include "window/focus_ring.h"
@@ -90,20 +90,13 @@ class KeysReachingWindow : public QObject {
 };
 
 // Answers each result box once it is open, and keeps its prompt.
-class ResultPrompts : public QObject {
+class ResultPrompts : public BoxAnswerer {
   public:
     ResultPrompts() { QApplication::instance()->installEventFilter(this); }
     QStringList prompts;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            prompts << box->text();
-            QTimer::singleShot(0, box, [box] { box->buttons().value(0)->click(); });
-        }
-        return false;
-    }
+    void shown(QMessageBox& box) override { prompts << box.text(); }
 };
 
 }  // namespace
