@@ -6,8 +6,6 @@
 #include <QPainter>
 #include <QtMath>
 
-#include "border/twips.h"
-
 namespace border {
 
 ImageSurface::ImageSurface(QSize pixelSize, QRgb background, qreal devicePixelRatio)
@@ -37,14 +35,6 @@ void ImageSurface::resize(QSize pixelSize) {
 
 void ImageSurface::clear() {
     m_image.fill(m_background);
-}
-
-double ImageSurface::scaleWidth() const {
-    return pixelsInScaleUnits(m_size.width(), m_scaleMode, true);
-}
-
-double ImageSurface::scaleHeight() const {
-    return pixelsInScaleUnits(m_size.height(), m_scaleMode, false);
 }
 
 }  // namespace border

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "border/border_host.h"
+#include "border/sized_surface.h"
 
 namespace border {
 
@@ -14,7 +14,7 @@ namespace border {
 /// ratio each way. A host widget embeds one and, when autoRedraw() is on, draws image() at its top-left
 /// corner in its paintEvent (the image carries the ratio, so QPainter::drawImage shows it at the inner
 /// size).
-class ImageSurface final : public DrawingSurface {
+class ImageSurface final : public SizedSurface {
   public:
     /// A surface of pixelSize filled with background, AutoRedraw off and ScaleMode 1 (twips), as a new
     /// window. devicePixelRatio > 0.
@@ -32,14 +32,11 @@ class ImageSurface final : public DrawingSurface {
     /// The persistent image, for the host's paintEvent and for inspection.
     const QImage& image() const { return m_image; }
 
-    void setAutoRedraw(bool on) override { m_autoRedraw = on; }
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setScaleMode(int mode) override { m_scaleMode = mode; }
-    int scaleMode() const override { return m_scaleMode; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
     QImage* persistentImage() override { return &m_image; }
     qreal devicePixelRatio() const override { return m_ratio; }
+
+  protected:
+    QSize innerSize() const override { return m_size; }
 
   private:
     QImage filledImage(QSize pixelSize) const;
@@ -48,8 +45,6 @@ class ImageSurface final : public DrawingSurface {
     QRgb m_background;
     qreal m_ratio;
     QImage m_image;
-    bool m_autoRedraw = false;
-    int m_scaleMode = 1;
 };
 
 }  // namespace border

@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <QtMath>
 
-#include "border/twips.h"
-
 namespace border {
 
 WidgetSurface::WidgetSurface(QWidget* widget) : QObject(widget), m_widget(widget) {
@@ -23,23 +21,15 @@ WidgetSurface* WidgetSurface::surfaceOf(QWidget* widget) {
     return new WidgetSurface(widget);
 }
 
-void WidgetSurface::setAutoRedraw(bool on) {
-    if (on == m_autoRedraw) {
-        return;
-    }
-    m_autoRedraw = on;
-    if (on) {
+void WidgetSurface::autoRedrawChanged() {
+    if (autoRedraw()) {
         makeImage();
     }
     m_widget->update();
 }
 
-double WidgetSurface::scaleWidth() const {
-    return pixelsInScaleUnits(m_widget->width(), m_scaleMode, true);
-}
-
-double WidgetSurface::scaleHeight() const {
-    return pixelsInScaleUnits(m_widget->height(), m_scaleMode, false);
+QSize WidgetSurface::innerSize() const {
+    return m_widget->size();
 }
 
 qreal WidgetSurface::devicePixelRatio() const {
@@ -71,7 +61,7 @@ void WidgetSurface::makeImage() {
 }
 
 bool WidgetSurface::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_widget && event->type() == QEvent::Paint && m_autoRedraw && !m_image.isNull()) {
+    if (watched == m_widget && event->type() == QEvent::Paint && autoRedraw() && !m_image.isNull()) {
         QPainter painter(m_widget);
         painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_image.deviceIndependentSize())), m_image);
     }

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QObject>
 
-#include "border/border_host.h"
+#include "border/sized_surface.h"
 
 class QWidget;
 
@@ -19,24 +19,20 @@ namespace border {
 /// since whoever asks is about to draw on it.
 ///
 /// Lives as a child of its widget and goes with it; surfaceOf() finds or makes it.
-class WidgetSurface final : public QObject, public DrawingSurface {
+class WidgetSurface final : public QObject, public SizedSurface {
     Q_OBJECT
 
   public:
     /// The surface of widget, made on first use. Precondition: widget is not nullptr.
     static WidgetSurface* surfaceOf(QWidget* widget);
 
-    void setAutoRedraw(bool on) override;
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setScaleMode(int mode) override { m_scaleMode = mode; }
-    int scaleMode() const override { return m_scaleMode; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
     QImage* persistentImage() override;
     qreal devicePixelRatio() const override;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QSize innerSize() const override;
+    void autoRedrawChanged() override;
 
   private:
     explicit WidgetSurface(QWidget* widget);
@@ -44,8 +40,6 @@ class WidgetSurface final : public QObject, public DrawingSurface {
 
     QWidget* m_widget;
     QImage m_image;
-    bool m_autoRedraw = false;
-    int m_scaleMode = 1;
 };
 
 }  // namespace border

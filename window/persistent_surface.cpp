@@ -10,7 +10,6 @@
 #include <utility>
 
 #include "border/band_surface.h"
-#include "border/twips.h"
 
 namespace window {
 
@@ -43,7 +42,7 @@ constexpr double kStripPixels = 16383;
 }  // namespace
 
 void PersistentSurface::paint(QPainter& painter, const QRect& exposed) const {
-    if (!m_autoRedraw || (m_image.isNull() && !m_drawing)) {
+    if (!autoRedraw() || (m_image.isNull() && !m_drawing)) {
         paintFace(painter, exposed);
         return;
     }
@@ -157,12 +156,8 @@ void PersistentSurface::resize() {
     }
 }
 
-void PersistentSurface::setAutoRedraw(bool on) {
-    if (on == m_autoRedraw) {
-        return;
-    }
-    m_autoRedraw = on;
-    if (on) {
+void PersistentSurface::autoRedrawChanged() {
+    if (autoRedraw()) {
         makeSurface();
     }
     m_owner->update();
@@ -214,12 +209,8 @@ void PersistentSurface::copyThrough(const QImage& pixels, const QRegion& region,
     pieces.push_back({pixels, drawn, area.topLeft()});
 }
 
-double PersistentSurface::scaleWidth() const {
-    return border::pixelsInScaleUnits(m_owner->width(), m_scaleMode, true);
-}
-
-double PersistentSurface::scaleHeight() const {
-    return border::pixelsInScaleUnits(m_owner->height(), m_scaleMode, false);
+QSize PersistentSurface::innerSize() const {
+    return m_owner->size();
 }
 
 }  // namespace window

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-#include "border/border_host.h"
+#include "border/sized_surface.h"
 #include "window/picture.h"
 
 class QPainter;
@@ -29,7 +29,7 @@ namespace window {
 /// a window-sized image would hold megabytes of the one colour behind a frame a few pixels wide. The full
 /// image is made only when someone asks for it (persistentImage(), image()) or when the face changes and
 /// the surface must keep the old one; from then on it is kept. Either way the widget shows the same pixels.
-class PersistentSurface final : public border::DrawingSurface {
+class PersistentSurface final : public border::SizedSurface {
   public:
     PersistentSurface(QWidget* owner, QColor background);
     ~PersistentSurface() override;
@@ -56,16 +56,14 @@ class PersistentSurface final : public border::DrawingSurface {
     /// Device pixels per pixel of what the surface holds; 1 while it holds nothing.
     qreal heldRatio() const;
 
-    void setAutoRedraw(bool on) override;
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setScaleMode(int mode) override { m_scaleMode = mode; }
-    int scaleMode() const override { return m_scaleMode; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
     QImage* persistentImage() override;
     qreal devicePixelRatio() const override;
     bool hasPixels() override;
     void copyThrough(const QImage& pixels, const QRegion& region, const QRect& area) override;
+
+  protected:
+    QSize innerSize() const override;
+    void autoRedrawChanged() override;
 
   private:
     /// Pixels drawn on the face: `pixels` from its top-left corner at `at`, where `region` allows.
@@ -98,8 +96,6 @@ class PersistentSurface final : public border::DrawingSurface {
     PictureRef m_picture;
     QImage m_image;
     std::optional<Drawing> m_drawing;
-    bool m_autoRedraw = false;
-    int m_scaleMode = 1;
 };
 
 }  // namespace window

@@ -7,7 +7,6 @@
 #include <QResizeEvent>
 
 #include "border/band_surface.h"
-#include "border/twips.h"
 
 namespace testhost {
 
@@ -31,14 +30,6 @@ void SurfaceWidget::resizeEvent(QResizeEvent* event) {
 
 ReportedSizeSurface::ReportedSizeSurface(double scaleWidth, double scaleHeight, QSize realSize)
     : m_image(realSize), m_scaleWidth(scaleWidth), m_scaleHeight(scaleHeight) {}
-
-double PieceSurface::scaleWidth() const {
-    return border::pixelsInScaleUnits(m_size.width(), m_scaleMode, true);
-}
-
-double PieceSurface::scaleHeight() const {
-    return border::pixelsInScaleUnits(m_size.height(), m_scaleMode, false);
-}
 
 void PieceSurface::copyThrough(const QImage& pixels, const QRegion& region, const QRect& area) {
     m_pieces.push_back({pixels, region, area});

@@ -12,6 +12,7 @@
 
 #include "border/border_host.h"
 #include "border/image_surface.h"
+#include "border/sized_surface.h"
 
 namespace testhost {
 
@@ -52,7 +53,7 @@ class ReportedSizeSurface final : public border::DrawingSurface {
 
 /// A surface that keeps only what is drawn on it over its background, as pieces, and never makes a persistent
 /// image: the control must draw through copyThrough alone.
-class PieceSurface final : public border::DrawingSurface {
+class PieceSurface final : public border::SizedSurface {
   public:
     PieceSurface(QSize size, QRgb background) : m_size(size), m_background(background) {}
     /// What the pieces make over the background.
@@ -61,18 +62,15 @@ class PieceSurface final : public border::DrawingSurface {
     /// How often the persistent image was asked for.
     int imageRequests() const { return m_imageRequests; }
 
-    void setAutoRedraw(bool on) override { m_autoRedraw = on; }
-    bool autoRedraw() const override { return m_autoRedraw; }
-    void setScaleMode(int mode) override { m_scaleMode = mode; }
-    int scaleMode() const override { return m_scaleMode; }
-    double scaleWidth() const override;
-    double scaleHeight() const override;
     QImage* persistentImage() override {
         ++m_imageRequests;
         return nullptr;
     }
     bool hasPixels() override { return !m_size.isEmpty(); }
     void copyThrough(const QImage& pixels, const QRegion& region, const QRect& area) override;
+
+  protected:
+    QSize innerSize() const override { return m_size; }
 
   private:
     struct Piece {
@@ -84,8 +82,6 @@ class PieceSurface final : public border::DrawingSurface {
     QRgb m_background;
     std::vector<Piece> m_pieces;
     int m_imageRequests = 0;
-    bool m_autoRedraw = false;
-    int m_scaleMode = 1;
 };
 
 /// The window holding the control: a surface of its own (or none) and named controls in order, each a
