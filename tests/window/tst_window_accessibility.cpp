@@ -19,21 +19,14 @@
 #include "window/game_status.h"
 #include "window/image_control.h"
 #include "window_clicks.h"
+#include "window_model.h"
 
 using window::Form1;
 using window::GameStatus;
+using window_model::cellAt;
+using window_model::startedGame;
 
 namespace {
-
-ReferenceModel startedGame() {
-    ReferenceModel model;
-    model.startUp();
-    return model;
-}
-
-int cellAt(int row, int column) {
-    return 12 * row + column;
-}
 
 QAccessibleInterface* accessible(QObject* object) {
     return QAccessible::queryAccessibleInterface(object);
@@ -96,10 +89,7 @@ class TestAccessibility : public QObject {
     QAccessibleInterface* table() const { return accessible(widget(u"Frame1")); }
     QAccessibleInterface* cellFace(int i) const { return accessible(m_form->cell(i)); }
     GameStatus* status() const { return m_form->findChild<GameStatus*>(); }
-    void click(int i, ReferenceModel& model) {
-        model.click(i / 12, i % 12);
-        window_clicks::clickCell(*m_form, i);
-    }
+    void click(int i, ReferenceModel& model) { window_model::click(*m_form, model, i); }
     void verifyNames(const ReferenceModel& model);
     // Lets the event loop run until every event queued so far has been handled.
     static void settle();

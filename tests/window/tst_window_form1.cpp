@@ -30,10 +30,12 @@
 #include "window/picture_box.h"
 #include "window/pictures/built_in_pictures.h"
 #include "window_clicks.h"
+#include "window_model.h"
 
 using window::Form1;
 using window::ImageControl;
 using window::PictureRef;
+using window_model::startedGame;
 
 namespace {
 
@@ -42,13 +44,6 @@ const QString kYellowWinsPrompt = QStringLiteral("WINNER:  The Yellow Spider !!!
 const QString kWinnerTitle = QStringLiteral(" and the victorious winner is ... ");
 const QString kDrawPrompt = QStringLiteral("The Match is A DRAW !!!");
 const QString kDrawTitle = QStringLiteral(" What an INCREDIBLE MATCH !!!");
-
-// The model of a game as the window starts it: the board empty, Yellow to move.
-ReferenceModel startedGame() {
-    ReferenceModel model;
-    model.startUp();
-    return model;
-}
 
 std::vector<int> playableCells() {
     std::vector<int> cells;
@@ -198,8 +193,7 @@ class TestForm1 : public QObject {
     QString label(QStringView name) const { return m_form->controls().get<QLabel>(name)->text(); }
     void play(const std::vector<int>& cells, ReferenceModel& model) {
         for (int i : cells) {
-            model.click(i / 12, i % 12);
-            clickCell(i);
+            window_model::click(*m_form, model, i);
         }
     }
     void verifyShows(const ReferenceModel& model);

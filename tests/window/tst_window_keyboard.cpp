@@ -17,22 +17,15 @@
 #include "window/form1.h"
 #include "window/image_control.h"
 #include "window_clicks.h"
+#include "window_model.h"
 
 using window::BoardAccess;
 using window::Form1;
 using window::PictureRef;
+using window_model::cellAt;
+using window_model::startedGame;
 
 namespace {
-
-ReferenceModel startedGame() {
-    ReferenceModel model;
-    model.startUp();
-    return model;
-}
-
-int cellAt(int row, int column) {
-    return 12 * row + column;
-}
 
 QColor pixelAt(const QImage& image, QPoint logical) {
     const qreal ratio = image.devicePixelRatio();
@@ -148,10 +141,7 @@ class TestKeyboard : public QObject {
     }
     // Tab onto the board and move its focus cell to (row, column) by keys.
     void focusCell(int row, int column);
-    void click(int i, ReferenceModel& model) {
-        model.click(i / 12, i % 12);
-        window_clicks::clickCell(*m_form, i);
-    }
+    void click(int i, ReferenceModel& model) { window_model::click(*m_form, model, i); }
     void verifyShows(const ReferenceModel& model);
 
     std::unique_ptr<Form1> m_form;
