@@ -7,6 +7,7 @@
 #include <array>
 
 #include "engine/evaluation.h"
+#include "engine/move_order.h"
 #include "engine/zobrist.h"
 
 namespace engine {
@@ -33,11 +34,6 @@ constexpr std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeigh
 int turned(Bits other, int b) noexcept {
     return neighboursIn(other, b);
 }
-
-struct Move {
-    int bit;
-    int key;
-};
 
 // From this many empty cells, moves are ordered by what they turn less the best reply, those into regions
 // of an odd size first (by this much in the ordering); below, by what they turn. (Measured: the cheaper
@@ -137,9 +133,9 @@ int EndgameSolver::lastFour(Bits own, Bits other, int lead, Bits empties, int al
     if (loneCells(empties) == empties) {
         return loneCellsValue(own, other, lead);
     }
-    std::array<Move, 4> moves{};
+    std::array<OrderedMove, 4> moves{};
     int n = 0;
-    forEachBit(empties, [&](int b) { moves[n++] = Move{b, turned(other, b)}; });
+    forEachBit(empties, [&](int b) { moves[n++] = OrderedMove{b, turned(other, b)}; });
     // Most turned first: a sorting network for four.
     const auto order = [&](int i, int j) {
         if (moves[j].key > moves[i].key) {
@@ -152,7 +148,7 @@ int EndgameSolver::lastFour(Bits own, Bits other, int lead, Bits empties, int al
     order(1, 3);
     order(1, 2);
     int best = -1000;
-    for (const Move& move : moves) {
+    for (const OrderedMove& move : moves) {
         const int b = move.bit;
         const Bits turnedNow = kNeighbours[b] & other;
         const int after = lead + 1 + 2 * move.key;
@@ -217,16 +213,14 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
             tableMove = entry->move;
             if (entry->depth == kSolvedDepth) {
                 const int score = entry->score / kPointsPerSpider;
-                if (entry->bound == TranspositionTable::Bound::Exact ||
-                    (entry->bound == TranspositionTable::Bound::Lower && score >= beta) ||
-                    (entry->bound == TranspositionTable::Bound::Upper && score <= alpha)) {
+                if (TranspositionTable::settles(entry->bound, score, alpha, beta)) {
                     return score;
                 }
             }
         }
     }
 
-    std::array<Move, kBitCount> moves;
+    std::array<OrderedMove, kBitCount> moves;
     int count = 0;
     if (empties >= kReplyFrom) {
         // What the move turns, less the most the other side can turn in reply; first the moves into an odd
@@ -242,24 +236,18 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
             int reply = replies.maxOver(open & ~near & ~bitAt(b));
             forEachBit(near, [&](int e) { reply = std::max(reply, turned(ownAfter, e)); });
             const int parity = (odd & bitAt(b)) != 0 ? kParityBonus : 0;
-            moves[count++] = Move{b, b == tableMove ? 1000 : turned(other, b) - reply + parity};
+            moves[count++] = OrderedMove{b, b == tableMove ? 1000 : turned(other, b) - reply + parity};
         });
     } else {
         forEachBit(candidates, [&](int b) {
-            moves[count++] = Move{b, b == tableMove ? 1000 : turned(other, b)};
+            moves[count++] = OrderedMove{b, b == tableMove ? 1000 : turned(other, b)};
         });
     }
 
     int best = -1000;
     int bestMove = -1;
     for (int n = 0; n < count; ++n) {
-        int pick = n;
-        for (int m = n + 1; m < count; ++m) {
-            if (moves[m].key > moves[pick].key) {
-                pick = m;
-            }
-        }
-        std::swap(moves[n], moves[pick]);
+        bringBestTo(moves, n, count);
         const int b = moves[n].bit;
         const Bits turnedNow = kNeighbours[b] & other;
         const Bits childOwn = other & ~turnedNow;
@@ -293,9 +281,7 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
         }
     }
     if (stored) {
-        const auto bound = best >= beta     ? TranspositionTable::Bound::Lower
-                           : best > alphaIn ? TranspositionTable::Bound::Exact
-                                            : TranspositionTable::Bound::Upper;
+        const auto bound = TranspositionTable::boundOf(best, alphaIn, beta);
         // A move that failed low is no better than the rest: the entry keeps the move it had.
         table_.store(hash, best * kPointsPerSpider, bound == TranspositionTable::Bound::Upper ? -1 : bestMove,
                      kSolvedDepth, bound);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/move_order.h"
 #include "engine/zobrist.h"
 
 namespace engine {
@@ -15,11 +16,6 @@ namespace {
 constexpr int kInfinity = 30000;
 // Iterations before the jump to the exact solution, for a fallback move and the root moves' order.
 constexpr int kDepthBeforeSolving = 4;
-
-struct Move {
-    int bit;
-    int key;
-};
 
 // Division rounding towards minus and plus infinity, for windows in points turned into spiders.
 int floorDivide(int a, int b) {
@@ -92,17 +88,12 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
     int tableMove = -1;
     if (const TranspositionTable::Entry* entry = table_.find(hash)) {
         tableMove = entry->move;
-        if (entry->depth >= depth) {
-            const int score = entry->score;
-            if (entry->bound == TranspositionTable::Bound::Exact ||
-                (entry->bound == TranspositionTable::Bound::Lower && score >= beta) ||
-                (entry->bound == TranspositionTable::Bound::Upper && score <= alpha)) {
-                return score;
-            }
+        if (entry->depth >= depth && TranspositionTable::settles(entry->bound, entry->score, alpha, beta)) {
+            return entry->score;
         }
     }
 
-    std::array<Move, kBitCount> moves;
+    std::array<OrderedMove, kBitCount> moves;
     int count = 0;
     const std::array<std::int8_t, 2>& killers = killers_[ply];
     forEachBit(empties, [&](int b) {
@@ -114,20 +105,13 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
         } else if (b == killers[1]) {
             key += 1;
         }
-        moves[count++] = Move{b, key};
+        moves[count++] = OrderedMove{b, key};
     });
 
     int best = -kInfinity;
     int bestMove = -1;
     for (int n = 0; n < count; ++n) {
-        // Selection sort: a cut-off usually comes after the first few moves.
-        int pick = n;
-        for (int m = n + 1; m < count; ++m) {
-            if (moves[m].key > moves[pick].key) {
-                pick = m;
-            }
-        }
-        std::swap(moves[n], moves[pick]);
+        bringBestTo(moves, n, count);
         const int b = moves[n].bit;
         const Bits turned = kNeighbours[b] & other;
         const Bits childOwn = other & ~turned;
@@ -161,10 +145,7 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
         }
     }
 
-    const auto bound = best >= beta     ? TranspositionTable::Bound::Lower
-                       : best > alphaIn ? TranspositionTable::Bound::Exact
-                                        : TranspositionTable::Bound::Upper;
-    table_.store(hash, best, bestMove, depth, bound);
+    table_.store(hash, best, bestMove, depth, TranspositionTable::boundOf(best, alphaIn, beta));
     return best;
 }
 

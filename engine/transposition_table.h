@@ -9,13 +9,25 @@
 
 namespace engine {
 
-/// A fixed-size table of search results in buckets of two 16-byte entries. Every search starts a new generation,
-/// and entries of older generations count as empty, so that what one search finds never depends on the
-/// searches before it (a node budget then gives the same move every time).
+/// A fixed-size table of search results in buckets of two 16-byte entries. Every search starts a new
+/// generation, and entries of older generations count as empty, so that what one search finds never depends
+/// on the searches before it (a node budget then gives the same move every time).
 class TranspositionTable {
   public:
     /// How a stored score relates to the true value.
     enum class Bound : std::uint8_t { None, Lower, Upper, Exact };
+
+    /// Whether a stored score of this bound settles a node searched with window (alpha, beta) without a
+    /// search: an exact score, or a bound beyond the window.
+    static constexpr bool settles(Bound bound, int score, int alpha, int beta) noexcept {
+        return bound == Bound::Exact || (bound == Bound::Lower && score >= beta) ||
+               (bound == Bound::Upper && score <= alpha);
+    }
+
+    /// How the best score a search with window (alpha, beta) found relates to the node's true value.
+    static constexpr Bound boundOf(int best, int alpha, int beta) noexcept {
+        return best >= beta ? Bound::Lower : best > alpha ? Bound::Exact : Bound::Upper;
+    }
 
     /// One stored result. `move` is a cell bit, or -1 for none.
     struct Entry {
