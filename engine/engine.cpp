@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/search.h"
+#include "engine/splitmix.h"
 #include "engine/transposition_table.h"
 #include "engine/zobrist.h"
 
@@ -45,15 +46,6 @@ EvalWeights plainWeights() {
         stage[EvalFeatures::Lead] = kPointsPerSpider;
     }
     return weights;
-}
-
-// splitmix64, so that the errors are the same with every standard library.
-std::uint64_t nextRandom(std::uint64_t& state) {
-    state += 0x9e3779b97f4a7c15ULL;
-    std::uint64_t x = state;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
 }
 
 }  // namespace
@@ -121,7 +113,7 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     int best = 0;
     const auto span = static_cast<std::uint64_t>(2 * style.noise + 1);
     for (const Search::RootMove& move : scores) {
-        const int noisy = move.score + static_cast<int>(nextRandom(state) % span) - style.noise;
+        const int noisy = move.score + static_cast<int>(nextSplitmix64(state) % span) - style.noise;
         if (result.move < 0 || noisy > best) {
             best = noisy;
             result.move = cellOf(move.bit);

@@ -8,28 +8,17 @@
 
 #include "engine/bitboard.h"
 #include "engine/position.h"
+#include "engine/splitmix.h"
 #include "game/board.h"
 
 namespace engine::zobrist {
-
-namespace detail {
-
-// splitmix64: well-spread 64-bit keys from a counter, the same with every compiler.
-constexpr std::uint64_t mix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
-
-}  // namespace detail
 
 /// kCell[colour][b]: the key of a spider of that colour (0 Yellow, 1 Red) on cell bit b.
 inline constexpr std::array<std::array<std::uint64_t, kBitCount>, 2> kCell = [] {
     std::array<std::array<std::uint64_t, kBitCount>, 2> keys{};
     for (int colour = 0; colour < 2; ++colour) {
         for (int b = 0; b < kBitCount; ++b) {
-            keys[colour][b] = detail::mix(static_cast<std::uint64_t>(colour * kBitCount + b + 1));
+            keys[colour][b] = splitmix64(static_cast<std::uint64_t>(colour * kBitCount + b + 1));
         }
     }
     return keys;
@@ -45,7 +34,7 @@ inline constexpr std::array<std::uint64_t, kBitCount> kTurn = [] {
 }();
 
 /// Part of the hash when Red is to move.
-inline constexpr std::uint64_t kRedToMove = detail::mix(2 * kBitCount + 1);
+inline constexpr std::uint64_t kRedToMove = splitmix64(2 * kBitCount + 1);
 
 /// The hash after the side of `colour` (0 Yellow, 1 Red) fills cell bit `bit` and turns the spiders of
 /// `turned`, from the hash before: what the search computes for every move instead of `hashOf`.

@@ -8,16 +8,14 @@
 #include <vector>
 
 #include "engine/position.h"
+#include "engine/splitmix.h"
 #include "game/game.h"
 
 namespace {
 
 std::uint32_t mixSeed(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
-    std::uint64_t x = (std::uint64_t{a} << 40) ^ (std::uint64_t{b} << 20) ^ c;
-    x += 0x9e3779b97f4a7c15ULL;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return static_cast<std::uint32_t>(x ^ (x >> 31));
+    return static_cast<std::uint32_t>(
+        engine::splitmix64((std::uint64_t{a} << 40) ^ (std::uint64_t{b} << 20) ^ c));
 }
 
 }  // namespace

@@ -9,16 +9,9 @@
 #include <vector>
 
 #include "engine/bitboard.h"
+#include "engine/splitmix.h"
 
 namespace {
-
-std::uint64_t splitmix(std::uint64_t& state) {
-    state += 0x9e3779b97f4a7c15ULL;
-    std::uint64_t x = state;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ULL;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebULL;
-    return x ^ (x >> 31);
-}
 
 // The empty cells in an order the seed fixes, so that ties go to a seeded random one of the best.
 std::vector<int> shuffledEmpties(engine::Bits empties, std::uint32_t seed) {
@@ -26,7 +19,7 @@ std::vector<int> shuffledEmpties(engine::Bits empties, std::uint32_t seed) {
     engine::forEachBit(empties, [&](int b) { bits.push_back(b); });
     std::uint64_t state = seed;
     for (std::size_t n = bits.size(); n > 1; --n) {
-        std::swap(bits[n - 1], bits[splitmix(state) % n]);
+        std::swap(bits[n - 1], bits[engine::nextSplitmix64(state) % n]);
     }
     return bits;
 }
