@@ -1,69 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // End-to-end test: the real program on a private X server with a window manager, driven from outside.
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QtTest>
-#include <memory>
+
+#include "x_session.h"
 
 namespace {
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 1024;
-
-// A screenshot as 8-bit RGB rows.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    QByteArray rgb;
-
-    bool isNull() const { return width == 0; }
-    /// Pixels of exactly this colour in the rectangle (x, y, w, h).
-    int count(int x, int y, int w, int h, int red, int green, int blue) const {
-        int n = 0;
-        for (int row = y; row < y + h; ++row) {
-            for (int column = x; column < x + w; ++column) {
-                const auto* p = reinterpret_cast<const uchar*>(rgb.constData()) + 3 * (row * width + column);
-                n += (p[0] == red && p[1] == green && p[2] == blue) ? 1 : 0;
-            }
-        }
-        return n;
-    }
-};
-
-// Reads a binary portable pixmap (P6, maximum value 255).
-Shot parsePpm(const QByteArray& data) {
-    QList<QByteArray> fields;
-    qsizetype at = 0;
-    while (fields.size() < 4 && at < data.size()) {
-        while (at < data.size() && (std::isspace(uchar(data[at])) || data[at] == '#')) {
-            if (data[at] == '#') {
-                at = data.indexOf('\n', at);
-                if (at < 0) {
-                    return {};
-                }
-            }
-            ++at;
-        }
-        const qsizetype start = at;
-        while (at < data.size() && !std::isspace(uchar(data[at]))) {
-            ++at;
-        }
-        fields.append(data.mid(start, at - start));
-    }
-    ++at;  // the one whitespace byte before the pixels
-    if (fields.size() != 4 || fields[0] != "P6" || fields[3] != "255") {
-        return {};
-    }
-    Shot shot{fields[1].toInt(), fields[2].toInt(), data.mid(at)};
-    if (shot.rgb.size() != qsizetype(shot.width) * shot.height * 3) {
-        return {};
-    }
-    return shot;
-}
 
 }  // namespace
 
@@ -82,145 +29,39 @@ class TestEndToEnd : public QObject {
     void closesCleanly();
 
   private:
-    QString tool(const QString& name);
-    QString run(const QString& program, const QStringList& arguments);
+    QString run(const QString& program, const QStringList& arguments) {
+        return m_session.run(program, arguments);
+    }
     QString property(const QString& name);
-    QRect clientGeometry();
-    Shot screenshot();
+    QRect clientGeometry() { return m_session.clientGeometry(m_window); }
     QPoint cellCentre(int row, int column) {
         // Cells of the board stand edge to edge at 48 pixels, their frame at (48, 88) in the client area.
         return clientGeometry().topLeft() + QPoint(48 + 48 * column, 88 + 48 * row);
     }
-    static void stop(std::unique_ptr<QProcess>& process);
 
-    QTemporaryDir m_home;
-    QProcessEnvironment m_environment;
-    std::unique_ptr<QProcess> m_server;
-    std::unique_ptr<QProcess> m_windowManager;
-    std::unique_ptr<QProcess> m_game;
+    XSession m_session;
+    QProcess* m_game = nullptr;
     QString m_window;
 };
 
-QString TestEndToEnd::tool(const QString& name) {
-    const QString path = QStandardPaths::findExecutable(name);
-    if (path.isEmpty()) {
-        qWarning("%s is missing: the set-up script's test mode installs it", qPrintable(name));
-    }
-    return path;
-}
-
-QString TestEndToEnd::run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(tool(program), arguments);
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-void TestEndToEnd::stop(std::unique_ptr<QProcess>& process) {
-    if (process && process->state() != QProcess::NotRunning) {
-        process->terminate();
-        if (!process->waitForFinished(3000)) {
-            process->kill();
-            process->waitForFinished(3000);
-        }
-    }
-    process.reset();
-}
-
 void TestEndToEnd::initTestCase() {
-    QVERIFY(m_home.isValid());
-    for (const char* name : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import"}) {
-        QVERIFY2(!tool(QString::fromLatin1(name)).isEmpty(), name);
-    }
-    m_environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "SESSION_MANAGER"}) {
-        m_environment.remove(QString::fromLatin1(name));
-    }
-    m_environment.insert("HOME", m_home.path());
-    m_environment.insert("XDG_CONFIG_HOME", m_home.filePath("config"));
-    m_environment.insert("XDG_RUNTIME_DIR", m_home.path());
-    m_environment.insert("NO_AT_BRIDGE", "1");
+    QVERIFY(!XSession::tool(QStringLiteral("import")).isEmpty());
+    const QString trouble = m_session.start({QSize(kScreenWidth, kScreenHeight)});
+    QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
     // A Wayland session whose compositor is gone: the program falls back to the X server.
-    m_environment.insert("XDG_SESSION_TYPE", "wayland");
-    m_environment.insert("WAYLAND_DISPLAY", "varnokel-no-compositor");
-
-    // The server picks a free display itself and tells its number on the descriptor given.
-    m_server = std::make_unique<QProcess>();
-    m_server->setProcessEnvironment(m_environment);
-    m_server->start(tool("Xvfb"), {"-displayfd", "1", "-screen", "0",
-                                   QStringLiteral("%1x%2x24").arg(kScreenWidth).arg(kScreenHeight),
-                                   "-nolisten", "tcp", "-noreset"});
-    QVERIFY(m_server->waitForStarted());
-    QByteArray display;
-    QDeadlineTimer serverDeadline(10000);
-    while (!display.contains('\n') && !serverDeadline.hasExpired() &&
-           m_server->state() == QProcess::Running) {
-        m_server->waitForReadyRead(100);
-        display += m_server->readAllStandardOutput();
-    }
-    QVERIFY2(display.trimmed().toInt() >= 0 && display.contains('\n'), "the X server reports its display");
-    m_environment.insert("DISPLAY", QStringLiteral(":%1").arg(display.trimmed().toInt()));
-
-    // A window manager whose only key binding is the one the test uses to close the window.
-    QFile config(m_home.filePath("rc.xml"));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(R"(<?xml version="1.0"?>
-<openbox_config xmlns="http://openbox.org/3.4/rc">
-  <focus><focusNew>yes</focusNew></focus>
-  <keyboard><keybind key="A-F4"><action name="Close"/></keybind></keyboard>
-</openbox_config>
-)");
-    config.close();
-    m_windowManager = std::make_unique<QProcess>();
-    m_windowManager->setProcessEnvironment(m_environment);
-    m_windowManager->start(tool("openbox"), {"--sm-disable", "--config-file", config.fileName()});
-    QVERIFY(m_windowManager->waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"),
-                             10000);
-
-    m_game = std::make_unique<QProcess>();
-    m_game->setProcessEnvironment(m_environment);
-    m_game->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_game->start(QStringLiteral(VARNOKEL_EXECUTABLE), {});
-    QVERIFY(m_game->waitForStarted());
-    const QString pid = QString::number(m_game->processId());
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(m_window = run("xdotool", {"search", "--onlyvisible", "--pid", pid}).section('\n', 0, 0)).isEmpty(),
-        10000);
+    m_window = m_session.startProgram(QStringLiteral(VARNOKEL_EXECUTABLE), {},
+                                      {QStringLiteral("XDG_SESSION_TYPE=wayland"),
+                                       QStringLiteral("WAYLAND_DISPLAY=varnokel-no-compositor")});
+    m_game = m_session.program();
+    QVERIFY2(!m_window.isEmpty(), "the game shows its window");
 }
 
 void TestEndToEnd::cleanupTestCase() {
-    stop(m_game);
-    stop(m_windowManager);
-    stop(m_server);
+    m_session.stop();
 }
 
 QString TestEndToEnd::property(const QString& name) {
     return run("xprop", {"-id", m_window, name});
-}
-
-QRect TestEndToEnd::clientGeometry() {
-    const QString info = run("xwininfo", {"-id", m_window});
-    const auto field = [&info](const char* label) {
-        const QRegularExpression pattern(QStringLiteral("%1:\\s*(-?\\d+)").arg(QLatin1String(label)));
-        return pattern.match(info).captured(1).toInt();
-    };
-    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
-}
-
-Shot TestEndToEnd::screenshot() {
-    QProcess process;
-    process.setProcessEnvironment(m_environment);
-    process.start(tool("import"), {"-window", "root", "-depth", "8", "ppm:-"});
-    if (!process.waitForFinished(10000)) {
-        return {};
-    }
-    return parsePpm(process.readAllStandardOutput());
 }
 
 void TestEndToEnd::showsItsWindow() {
@@ -299,14 +140,10 @@ void TestEndToEnd::clicksPutSpidersIntoCells() {
     const QPoint first = cellCentre(5, 5);
     const QPoint second = cellCentre(2, 8);
     const auto cellRect = [](QPoint centre) { return QRect(centre - QPoint(24, 24), QSize(48, 48)); };
-    const auto yellowIn = [](const Shot& shot, QRect r) {
-        return shot.count(r.x(), r.y(), r.width(), r.height(), 255, 255, 0);
-    };
-    const auto redIn = [](const Shot& shot, QRect r) {
-        return shot.count(r.x(), r.y(), r.width(), r.height(), 255, 0, 0);
-    };
+    const auto yellowIn = [](const Shot& shot, QRect r) { return shot.count(r, 255, 255, 0); };
+    const auto redIn = [](const Shot& shot, QRect r) { return shot.count(r, 255, 0, 0); };
 
-    const Shot before = screenshot();
+    const Shot before = m_session.screenshot();
     QVERIFY(!before.isNull());
     QCOMPARE(yellowIn(before, cellRect(first)), 0);
     QCOMPARE(redIn(before, cellRect(second)), 0);
@@ -318,7 +155,7 @@ void TestEndToEnd::clicksPutSpidersIntoCells() {
     // The next-to-move picture shows Yellow again after two moves.
     const QRect indicator(clientGeometry().topLeft() + QPoint(592 + 40, 264 + 32), QSize(48, 48));
     Shot after;
-    QTRY_VERIFY_WITH_TIMEOUT((after = screenshot(), redIn(after, cellRect(second)) > 100), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((after = m_session.screenshot(), redIn(after, cellRect(second)) > 100), 5000);
     QVERIFY2(yellowIn(after, cellRect(first)) > 400,
              qPrintable(QString::number(yellowIn(after, cellRect(first)))));
     QCOMPARE(yellowIn(after, cellRect(second)), 0);

@@ -8,6 +8,26 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <cctype>
+
+int Shot::count(const QRect& r, int red, int green, int blue) const {
+    const QRect inside = r.intersected(QRect(0, 0, width, height));
+    int n = 0;
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        const auto* p =
+            reinterpret_cast<const uchar*>(rgb.constData()) + 3 * (qsizetype(row) * width + inside.left());
+        for (int column = inside.left(); column <= inside.right(); ++column, p += 3) {
+            n += (p[0] == red && p[1] == green && p[2] == blue) ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+QString ToolRun::summary() const {
+    const QString how =
+        finished ? QStringLiteral("exit code %1").arg(exitCode) : QStringLiteral("did not finish");
+    return errors.trimmed().isEmpty() ? how : QStringLiteral("%1: %2").arg(how, errors.trimmed());
+}
 
 XSession::~XSession() {
     stop();
@@ -37,7 +57,8 @@ QString XSession::start(const Options& options) {
         return QStringLiteral("no scratch folder");
     }
     for (const char* name : {"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}) {
-        if (tool(QString::fromLatin1(name)).isEmpty()) {
+        if ((options.windowManager || qstrcmp(name, "openbox") != 0) &&
+            tool(QString::fromLatin1(name)).isEmpty()) {
             return QStringLiteral("%1 is missing").arg(QLatin1String(name));
         }
     }
@@ -77,6 +98,9 @@ QString XSession::start(const Options& options) {
         return QStringLiteral("Xvfb does not report its display");
     }
     environment_.insert(QStringLiteral("DISPLAY"), QStringLiteral(":%1").arg(number));
+    if (!options.windowManager) {
+        return {};
+    }
 
     // A window manager whose only key binding closes the active window; its top margin stands for a panel.
     QFile config(home_.filePath(QStringLiteral("rc.xml")));
@@ -131,16 +155,28 @@ void XSession::killServer() {
     }
 }
 
-QString XSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const {
+ToolRun XSession::runTool(const QString& program, const QStringList& arguments, int timeoutMs) const {
     QProcess process;
     process.setProcessEnvironment(environment_);
     process.start(tool(program), arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    ToolRun result;
+    result.finished = process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
-        return {};
     }
-    return QString::fromUtf8(process.readAllStandardOutput());
+    result.exitCode = result.finished ? process.exitCode() : -1;
+    result.output = QString::fromUtf8(process.readAllStandardOutput());
+    result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (process.error() == QProcess::FailedToStart) {
+        result.errors = QStringLiteral("%1 does not start").arg(program);
+    }
+    return result;
+}
+
+QString XSession::run(const QString& program, const QStringList& arguments, int timeoutMs) const {
+    const ToolRun result = runTool(program, arguments, timeoutMs);
+    return result.finished ? result.output : QString();
 }
 
 QString XSession::startProgram(const QString& path, const QStringList& arguments, const QStringList& extra,
@@ -175,6 +211,55 @@ QString XSession::startProgram(const QString& path, const QStringList& arguments
         QThread::msleep(50);
     }
     return {};
+}
+
+namespace {
+
+// A binary portable pixmap (P6, maximum value 255) as RGB rows; null if it is not one.
+Shot parsePpm(const QByteArray& data) {
+    QList<QByteArray> fields;
+    qsizetype at = 0;
+    while (fields.size() < 4 && at < data.size()) {
+        while (at < data.size() && (std::isspace(uchar(data[at])) || data[at] == '#')) {
+            if (data[at] == '#') {
+                at = data.indexOf('\n', at);
+                if (at < 0) {
+                    return {};
+                }
+            }
+            ++at;
+        }
+        const qsizetype start = at;
+        while (at < data.size() && !std::isspace(uchar(data[at]))) {
+            ++at;
+        }
+        fields.append(data.mid(start, at - start));
+    }
+    ++at;  // the one whitespace byte before the pixels
+    if (fields.size() != 4 || fields[0] != "P6" || fields[3] != "255") {
+        return {};
+    }
+    Shot shot{fields[1].toInt(), fields[2].toInt(), data.mid(at)};
+    if (shot.width <= 0 || shot.rgb.size() != qsizetype(shot.width) * shot.height * 3) {
+        return {};
+    }
+    return shot;
+}
+
+}  // namespace
+
+Shot XSession::screenshot() const {
+    QProcess process;
+    process.setProcessEnvironment(environment_);
+    process.start(tool(QStringLiteral("import")),
+                  {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-depth"),
+                   QStringLiteral("8"), QStringLiteral("ppm:-")});
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return parsePpm(process.readAllStandardOutput());
 }
 
 QRect XSession::clientGeometry(const QString& id) const {

@@ -3,6 +3,7 @@
 // A private X server with a window manager, for end-to-end tests of the real program driven from outside.
 #pragma once
 
+#include <QByteArray>
 #include <QMargins>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -13,15 +14,41 @@
 #include <QTemporaryDir>
 #include <memory>
 
-/// An Xvfb server that picks a free display itself, with openbox managing its windows, and the X tools to
-/// look at them and drive them (xdotool, xprop, xwininfo). Every process is started here and stopped by
-/// its own process id, never by name. A home folder of its own keeps the user's settings out.
+/// A screenshot as 8-bit RGB rows.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    QByteArray rgb;
+
+    bool isNull() const { return width == 0; }
+    /// Pixels of exactly this colour in r (clipped to the shot).
+    int count(const QRect& r, int red, int green, int blue) const;
+};
+
+/// How an X tool ended: whether it finished in time, its exit code and what it wrote.
+struct ToolRun {
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+
+    bool ok() const { return finished && exitCode == 0; }
+    /// One line for a report: the exit code (or that it did not finish) and its standard error.
+    QString summary() const;
+};
+
+/// An Xvfb server that picks a free display itself, with openbox managing its windows (unless asked for
+/// none), and the X tools to look at them and drive them (xdotool, xprop, xwininfo, import). Every process
+/// is started here and stopped by its own process id, never by name. A home folder of its own keeps the
+/// user's settings out.
 class XSession {
   public:
     struct Options {
         QSize screen{1280, 1024};
         /// Rows at the top of the screen that the window manager keeps windows out of, as a panel does.
         int panelHeight = 0;
+        /// False: no window manager, windows stay where their program puts them, undecorated.
+        bool windowManager = true;
     };
 
     XSession() = default;
@@ -39,7 +66,9 @@ class XSession {
     QProcessEnvironment environment() const { return environment_; }
     QString homePath() const { return home_.path(); }
 
-    /// Runs an X tool to its end (at most timeoutMs) and returns its standard output; empty on failure.
+    /// Runs an X tool to its end (at most timeoutMs; killed after that) and says how it ended.
+    ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
+    /// The same, for its standard output only (empty if it did not finish in time).
     QString run(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;
     /// The path of a program on PATH, or empty (with a warning naming the package list that installs it).
     static QString tool(const QString& name);
@@ -59,6 +88,8 @@ class XSession {
     QMargins frameExtents(const QString& id) const;
     /// The area the window manager leaves to windows (_NET_WORKAREA of the first desktop).
     QRect workArea() const;
+    /// The whole screen (ImageMagick's import); null on failure.
+    Shot screenshot() const;
 
   private:
     static void stopProcess(std::unique_ptr<QProcess>& process);
