@@ -8,7 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
+#include "game/game.h"
 #include "window/focus_ring.h"
 #include "window/image_control.h"
 
@@ -23,8 +25,13 @@ Qt::KeyboardModifiers plain(Qt::KeyboardModifiers modifiers) {
 }  // namespace
 
 BoardAccess::BoardAccess(QWidget* frame, const std::array<ImageControl*, game::kCellCount>& cells,
-                         const game::Game& game)
-    : QObject(frame), m_frame(frame), m_cells(cells), m_game(game), m_ring(new FocusRing(frame)) {
+                         const game::Game& game, std::function<bool()> takesMoves)
+    : QObject(frame),
+      m_frame(frame),
+      m_cells(cells),
+      m_game(game),
+      m_takesMoves(std::move(takesMoves)),
+      m_ring(new FocusRing(frame)) {
     // By Tab only: a click on a cell gives the board no focus, so the mouse player's board never changes.
     m_frame->setFocusPolicy(Qt::TabFocus);
     m_frame->installEventFilter(this);
@@ -32,6 +39,10 @@ BoardAccess::BoardAccess(QWidget* frame, const std::array<ImageControl*, game::k
 
 bool BoardAccess::hasFocus() const {
     return m_frame->hasFocus();
+}
+
+bool BoardAccess::canPlace(game::CellIndex i) const {
+    return m_game.isEmpty(i) && (!m_takesMoves || m_takesMoves());
 }
 
 std::optional<game::CellIndex> BoardAccess::step(game::CellIndex from, int key,

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "game/board.h"
@@ -36,14 +37,17 @@ class BoardAccess : public QObject {
   public:
     /// frame: the control whose children the cells are; it becomes the focus target and this object's
     /// parent. cells: the grid's 144 cells by index. game: the rules whose board the cells show. All three
-    /// outlive this object.
+    /// outlive this object. takesMoves: whether a move from the board can be made now (none while the
+    /// computer thinks or a result box is open); always, when not given.
     BoardAccess(QWidget* frame, const std::array<ImageControl*, game::kCellCount>& cells,
-                const game::Game& game);
+                const game::Game& game, std::function<bool()> takesMoves = {});
 
     QWidget* frame() const { return m_frame; }
     /// Cell i of the grid, 0 <= i < 144.
     ImageControl* cell(game::CellIndex i) const { return m_cells[static_cast<std::size_t>(i)]; }
     const game::Game& game() const { return m_game; }
+    /// True when cell i can be played from the board now: it is empty and the board takes moves.
+    bool canPlace(game::CellIndex i) const;
 
     /// The playable cell that the keys act on.
     game::CellIndex focusCell() const { return m_focusCell; }
@@ -80,6 +84,7 @@ class BoardAccess : public QObject {
     QWidget* m_frame;
     std::array<ImageControl*, game::kCellCount> m_cells;
     const game::Game& m_game;
+    std::function<bool()> m_takesMoves;
     FocusRing* m_ring;
     game::CellIndex m_focusCell = game::kFirstPlayable;
 };

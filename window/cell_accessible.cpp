@@ -31,16 +31,18 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
     return QAccessibleWidget::interface_cast(type);
 }
 
-bool CellAccessible::isEmpty() const {
-    return m_access->game().isEmpty(static_cast<game::CellIndex>(m_index));
+bool CellAccessible::canPlace() const {
+    return m_access->canPlace(static_cast<game::CellIndex>(m_index));
 }
 
+// Offered only while it would make a move: not on a filled cell, nor while the computer thinks or a
+// result box is open.
 QStringList CellAccessible::actionNames() const {
-    return isEmpty() ? QStringList{placeAction()} : QStringList{};
+    return canPlace() ? QStringList{placeAction()} : QStringList{};
 }
 
 void CellAccessible::doAction(const QString& actionName) {
-    if (actionName == placeAction() && isEmpty()) {
+    if (actionName == placeAction() && canPlace()) {
         m_access->requestPlaceLater(static_cast<game::CellIndex>(m_index));
     }
 }

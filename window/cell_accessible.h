@@ -44,7 +44,7 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
     QAccessibleInterface* table() const override;
 
   private:
-    bool isEmpty() const;
+    bool canPlace() const;
 
     int m_index;
     BoardAccess* m_access;

@@ -142,7 +142,7 @@ void Form1::onCellClicked(int index) {
 }
 
 bool Form1::playCell(game::CellIndex i, MoveOrigin origin) {
-    if ((origin == MoveOrigin::Board && m_boardLocked) || m_resultOpen) {
+    if (origin == MoveOrigin::Board ? !boardTakesMoves() : m_resultOpen) {
         return false;
     }
     game::Game before = m_game;

@@ -73,6 +73,8 @@ class Form1 : public QWidget, public border::BorderContainer {
     bool boardLocked() const { return m_boardLocked; }
     /// True while the result box is open.
     bool resultBoxOpen() const { return m_resultOpen; }
+    /// True while a move from the board can be made: neither locked nor behind an open result box.
+    bool boardTakesMoves() const { return !m_boardLocked && !m_resultOpen; }
 
     /// The whole game as it stood right before the last move made through playCell (as after start-up
     /// until the first), for whoever keeps a history; read it in a slot of `movePlayed`.

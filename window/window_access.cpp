@@ -18,7 +18,8 @@ void WindowAccess::attach(Form1& form) {
     for (int i = 0; i < game::kCellCount; ++i) {
         cells[static_cast<std::size_t>(i)] = form.cell(i);
     }
-    auto* board = new BoardAccess(form.controls().widget(u"Frame1"), cells, form.game());
+    auto* board = new BoardAccess(form.controls().widget(u"Frame1"), cells, form.game(),
+                                  [&form] { return form.boardTakesMoves(); });
     QObject::connect(board, &BoardAccess::placeRequested, &form,
                      [&form](game::CellIndex i) { form.playCell(i); });
 

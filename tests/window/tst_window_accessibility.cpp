@@ -75,6 +75,7 @@ class TestAccessibility : public QObject {
     void namesAndActionsFollowTheGame();
     void actionPlaysLikeAClick();
     void actionOnFilledCellDoesNothing();
+    void actionOnlyWhileTheBoardTakesMoves();
     void lastActionShowsTheResultAsAnAlert();
     void focusedChildIsTheFocusCell();
     void texts();
@@ -209,6 +210,27 @@ void TestAccessibility::actionOnFilledCellDoesNothing() {
     settle();
     verifyNames(model);
     QCOMPARE(m_form->game().moveCounter(), 1);
+}
+
+// While the computer thinks the board is locked: no cell offers the action, and a tool's late call makes no
+// move; once unlocked, the empty cells offer it again.
+void TestAccessibility::actionOnlyWhileTheBoardTakesMoves() {
+    ReferenceModel model = startedGame();
+    click(cellAt(5, 5), model);
+    const QStringList none;
+    const QStringList place{window::CellAccessible::placeAction()};
+    QAccessibleActionInterface* empty = cellFace(cellAt(6, 6))->actionInterface();
+    m_form->setBoardLocked(true);
+    QCOMPARE(empty->actionNames(), none);
+    empty->doAction(window::CellAccessible::placeAction());
+    settle();
+    QCOMPARE(m_form->game().moveCounter(), 1);
+    m_form->setBoardLocked(false);
+    QCOMPARE(empty->actionNames(), place);
+    empty->doAction(window::CellAccessible::placeAction());
+    model.click(6, 6);
+    QTRY_COMPARE(m_form->game().moveCounter(), 2);
+    verifyNames(model);
 }
 
 // The action that fills the board shows the result box, which tools see as an alert named by its title
