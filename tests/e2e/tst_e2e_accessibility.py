@@ -155,6 +155,7 @@ class Session:
         self.services = []
 
     def start(self):
+        """The X server, the window manager and the accessibility bus, as a screen reader finds them."""
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
              "-noreset"], stdout=subprocess.PIPE)
@@ -187,8 +188,10 @@ class Session:
             address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
             None, None)
 
-        env = dict(os.environ)
-        self.game = subprocess.Popen([PROGRAM], env=env)
+    def start_game(self):
+        """Starts the game; whoever listens to its events registers first, so the game hears of them when it
+        asks, and cannot miss a listener that registers while it comes up."""
+        self.game = subprocess.Popen([PROGRAM], env=dict(os.environ))
 
     def note_service(self, bus, name):
         """Remembers the process behind a bus name that D-Bus started for us, to stop it in the end."""
@@ -275,6 +278,7 @@ class TestAccessibleGame(unittest.TestCase):
             cls.pyatspi = pyatspi
             cls.events = Events()
             cls.events.start(pyatspi)
+            cls.session.start_game()
             cls.app, cls.frame = wait_for(cls.find_window, 20, "the game's window on the accessibility bus")
             cls.table = cls.find(cls.frame, pyatspi.ROLE_TABLE)
             # The table's children by index, row by row: the same objects all along.
