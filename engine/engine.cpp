@@ -93,15 +93,17 @@ SearchResult Engine::search(const Position& position, const Budget& budget) {
     return search.run(position);
 }
 
-SearchResult Engine::play(const Position& position, Level level, std::uint32_t seed) {
+SearchResult Engine::play(const Position& position, Level level, std::uint32_t seed,
+                          const std::atomic<bool>* cancel) {
+    Budget budget = defaultBudget(level);
+    budget.cancel = cancel;
     const Style style = styleOf(level);
     if (style.depth == 0 || position.isFull()) {
-        return search(position, defaultBudget(level));
+        return search(position, budget);
     }
     stop_.store(false, std::memory_order_relaxed);
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
-    const Budget budget = defaultBudget(level);
     const EvalWeights plain = plainWeights();
     Search search(transpositions, style.plain ? plain : weights_, budget, stop_);
     const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);

@@ -50,9 +50,10 @@ class Engine {
 
     /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
     /// that `seed` and the position fix together: the same position, level and seed give the same move, and
-    /// one seed for a whole game still errs differently from move to move (Hard ignores the seed). Throws
-    /// as `search` does.
-    SearchResult play(const Position& position, Level level, std::uint32_t seed);
+    /// one seed for a whole game still errs differently from move to move (Hard ignores the seed). `cancel`,
+    /// when given, ends the search as `Budget::cancel` does. Throws as `search` does.
+    SearchResult play(const Position& position, Level level, std::uint32_t seed,
+                      const std::atomic<bool>* cancel = nullptr);
 
     /// From any thread, at any time: the search that is running (if any) returns its best move so far at
     /// once. A stop while no search runs has no effect on later searches (see `Budget::cancel` for a flag

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <QMetaObject>
-#include <chrono>
 #include <cstdio>
 #include <exception>
 #include <new>
@@ -37,18 +36,14 @@ ComputerPlayer::~ComputerPlayer() {
     if (!m_thread.joinable()) {
         return;
     }
-    std::unique_lock lock(m_mutex);
-    m_quit = true;
-    m_job.reset();
-    m_wanted = 0;
-    m_wake.notify_all();
-    // A stop that comes just before a search begins is lost (the search clears the engine's flag when it
-    // starts), so the stop is repeated until the worker has gone.
-    while (!m_finished) {
+    {
+        std::lock_guard lock(m_mutex);
+        m_quit = true;
+        m_job.reset();
+        m_wanted = 0;
         stopRunningLocked();
-        m_wake.wait_for(lock, std::chrono::milliseconds(2));
     }
-    lock.unlock();
+    m_wake.notify_all();
     m_thread.join();
 }
 
@@ -93,12 +88,10 @@ bool ComputerPlayer::searching() const {
     return m_running != 0;
 }
 
+// Every search takes the flag, which holds also for a search about to begin: no stop can be lost.
 void ComputerPlayer::stopRunningLocked() {
     if (m_running != 0 && m_running != m_wanted) {
         m_cancelRunning.store(true);
-        if (m_engine) {
-            m_engine->stop();
-        }
     }
 }
 
@@ -143,21 +136,16 @@ void ComputerPlayer::run() {
             m_answer = Answer{job.ticket, result};
             QMetaObject::invokeMethod(this, "deliverAnswer", Qt::QueuedConnection);
         }
-        m_wake.notify_all();
     }
-    m_finished = true;
-    m_wake.notify_all();
 }
 
 engine::SearchResult ComputerPlayer::answer(const Question& q) {
-    if (q.budget || q.level == engine::Level::Hard) {
-        // Hard is the full search at its default budget; a search with a budget also takes the cancel flag,
-        // which, unlike the engine's stop, holds for a search about to begin.
-        engine::Budget budget = q.budget.value_or(engine::defaultBudget(engine::Level::Hard));
+    if (q.budget) {
+        engine::Budget budget = *q.budget;
         budget.cancel = &m_cancelRunning;
         return m_engine->search(q.position, budget);
     }
-    return m_engine->play(q.position, q.level, q.seed);
+    return m_engine->play(q.position, q.level, q.seed, &m_cancelRunning);
 }
 
 void ComputerPlayer::deliverAnswer() {

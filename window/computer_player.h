@@ -86,13 +86,12 @@ class ComputerPlayer : public QObject {
     std::uint64_t m_waitingFor = 0;  // the owner's thread only; 0: none
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;  // a job or the end for the worker; the worker's end for the owner
+    std::condition_variable m_wake;  // a job or the end, for the worker
     std::optional<Job> m_job;        // the question waiting for the worker
     std::uint64_t m_wanted = 0;      // the ticket whose answer is still wanted; 0: none
     std::uint64_t m_running = 0;     // the ticket being searched; 0: none
     std::optional<Answer> m_answer;  // the latest answer, until the owner's thread takes it
     bool m_quit = false;
-    bool m_finished = false;
     std::unique_ptr<engine::Engine> m_engine;  // made and used on the worker thread
     std::atomic<bool> m_cancelRunning{false};  // the running search's cancel flag
     std::thread m_thread;
