@@ -47,7 +47,7 @@ void PersistentSurface::paint(QPainter& painter, const QRect& exposed) const {
         return;
     }
     // The image holds device pixels: the exposed part of it is taken at the image's own ratio.
-    const qreal ratio = m_drawing ? m_drawing->ratio : m_image.devicePixelRatio();
+    const qreal ratio = heldRatio();
     // In strips of fewer than 16384 device pixels: Qt hands a larger image to a pool of threads, eight of
     // them started for the window's first paint, more than the copy itself costs.
     const int rows = std::max(1, int(kStripPixels / std::max(1.0, exposed.width() * ratio * ratio)));
