@@ -42,7 +42,7 @@ bool BoardAccess::hasFocus() const {
 }
 
 bool BoardAccess::canPlace(game::CellIndex i) const {
-    return m_game.isEmpty(i) && (!m_takesMoves || m_takesMoves());
+    return m_game.isEmpty(i) && m_takesMoves();
 }
 
 std::optional<game::CellIndex> BoardAccess::step(game::CellIndex from, int key,

@@ -38,9 +38,9 @@ class BoardAccess : public QObject {
     /// frame: the control whose children the cells are; it becomes the focus target and this object's
     /// parent. cells: the grid's 144 cells by index. game: the rules whose board the cells show. All three
     /// outlive this object. takesMoves: whether a move from the board can be made now (none while the
-    /// computer thinks or a result box is open); always, when not given.
+    /// computer thinks or a result box is open).
     BoardAccess(QWidget* frame, const std::array<ImageControl*, game::kCellCount>& cells,
-                const game::Game& game, std::function<bool()> takesMoves = {});
+                const game::Game& game, std::function<bool()> takesMoves);
 
     QWidget* frame() const { return m_frame; }
     /// Cell i of the grid, 0 <= i < 144.
