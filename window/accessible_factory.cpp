@@ -8,10 +8,10 @@
 #include <QMessageBox>
 
 #include "window/alert_accessible.h"
-#include "window/board_access.h"
 #include "window/board_accessible.h"
 #include "window/cell_accessible.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
 #include "window/frame_control.h"
 #include "window/game_status.h"
 #include "window/image_control.h"
@@ -22,8 +22,9 @@
 namespace window {
 namespace {
 
-BoardAccess* boardOf(QObject* frame) {
-    return frame ? frame->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+bool isBoardFrame(const QObject* object) {
+    return object != nullptr && object->objectName() == kBoardFrameName &&
+           qobject_cast<const FrameControl*>(object) != nullptr;
 }
 
 bool is(const QString& className, const QMetaObject& kind) {
@@ -31,10 +32,9 @@ bool is(const QString& className, const QMetaObject& kind) {
 }
 
 QAccessibleInterface* imageInterface(ImageControl* image) {
-    if (BoardAccess* board = boardOf(image->parentWidget())) {
-        const auto i = static_cast<game::CellIndex>(image->index());
-        if (game::isPlayable(i) && board->cell(i) == image) {
-            return new CellAccessible(image, board);
+    if (isBoardFrame(image->parentWidget()) && image->objectName() == kBoardCellsName) {
+        if (game::isPlayable(static_cast<game::CellIndex>(image->index()))) {
+            return new CellAccessible(image);
         }
         // A ring cell: hidden for good, and no child of the table.
         return nullptr;
@@ -47,8 +47,7 @@ QAccessibleInterface* make(const QString& className, QObject* object) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
     if (is(className, FrameControl::staticMetaObject)) {
-        const BoardAccess* board = boardOf(object);
-        return board ? new BoardAccessible(static_cast<QWidget*>(object), board) : nullptr;
+        return isBoardFrame(object) ? new BoardAccessible(static_cast<QWidget*>(object)) : nullptr;
     }
     if (is(className, ImageControl::staticMetaObject)) {
         return imageInterface(static_cast<ImageControl*>(object));
@@ -65,21 +64,15 @@ QAccessibleInterface* make(const QString& className, QObject* object) {
     return nullptr;
 }
 
-void renew(QObject* object) {
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(object)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
-}
-
 }  // namespace
 
 void AccessibleFactory::install(QObject* root) {
     // The last factory installed is asked first, so this one comes before the frames' own.
+    FrameControl::installAccessibleFactory();
     QAccessible::removeFactory(make);
     QAccessible::installFactory(make);
-    renew(root);
-    for (QObject* object : root->findChildren<QObject*>()) {
-        renew(object);
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(root)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
 

@@ -7,15 +7,17 @@ class QObject;
 
 namespace window {
 
-/// Qt's accessibility makes an object's accessible interface the first time anyone asks for it, and keeps
-/// it. This factory gives the window's own kinds theirs: the game window a window, the board's frame a
-/// table and its playable cells table cells, the other pictures graphics, the status object a status bar
-/// and message boxes alerts. Objects of other kinds keep Qt's own.
+/// Qt's accessibility makes an object's accessible interface the first time anyone asks for it (naming a
+/// control or showing it does), and keeps it. This factory gives the window's own kinds theirs: the game
+/// window a window, the board's frame (by its name) a table and its playable cells table cells, the other
+/// pictures graphics, the status object a status bar and message boxes alerts. Objects of other kinds keep
+/// Qt's own. The board's interfaces reach the board's keyboard access once it is attached; before that
+/// they show no focus and offer no action.
 class AccessibleFactory {
   public:
-    /// Installs the factory (once per process) and drops the interfaces already made for `root` and its
-    /// descendants, so that they are made anew by the factory: the window's builder names every control
-    /// while it builds, and naming one makes its interface, before the board is known.
+    /// Installs the factory, ahead of the frames' own. Called before the game window's controls are made,
+    /// so that each gets its interface once, from this factory; `root`, the window itself, which may have
+    /// been asked for its interface already, gets its own anew.
     static void install(QObject* root);
 };
 

@@ -41,6 +41,10 @@ bool BoardAccess::hasFocus() const {
     return m_frame->hasFocus();
 }
 
+BoardAccess* BoardAccess::of(const QWidget* frame) {
+    return frame ? frame->findChild<BoardAccess*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
 bool BoardAccess::canPlace(game::CellIndex i) const {
     return m_game.isEmpty(i) && m_takesMoves();
 }

@@ -42,6 +42,9 @@ class BoardAccess : public QObject {
     BoardAccess(QWidget* frame, const std::array<ImageControl*, game::kCellCount>& cells,
                 const game::Game& game, std::function<bool()> takesMoves);
 
+    /// The access attached to `frame`, or none (yet).
+    static BoardAccess* of(const QWidget* frame);
+
     QWidget* frame() const { return m_frame; }
     /// Cell i of the grid, 0 <= i < 144.
     ImageControl* cell(game::CellIndex i) const { return m_cells[static_cast<std::size_t>(i)]; }

@@ -16,18 +16,25 @@ game::CellIndex cellOf(int row, int column) {
 
 }  // namespace
 
-BoardAccessible::BoardAccessible(QWidget* frame, const BoardAccess* access)
-    : QAccessibleWidget(frame, QAccessible::Table), m_access(access) {}
+BoardAccessible::BoardAccessible(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Table) {}
+
+const BoardAccess* BoardAccessible::access() const {
+    if (m_access == nullptr) {
+        m_access = BoardAccess::of(widget());
+    }
+    return m_access;
+}
 
 QAccessible::State BoardAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     state.focusable = true;
-    state.focused = m_access->hasFocus();
+    const BoardAccess* board = access();
+    state.focused = board != nullptr && board->hasFocus();
     return state;
 }
 
 int BoardAccessible::childCount() const {
-    return game::kPlayableCount;
+    return access() != nullptr ? game::kPlayableCount : 0;
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
@@ -43,7 +50,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
         return -1;
     }
     const auto i = static_cast<game::CellIndex>(cell->index());
-    if (!game::isPlayable(i) || m_access->cell(i) != cell) {
+    const BoardAccess* board = access();
+    if (board == nullptr || !game::isPlayable(i) || board->cell(i) != cell) {
         return -1;
     }
     return (game::rowOf(i) - 1) * game::kBoardSize + game::columnOf(i) - 1;
@@ -51,8 +59,9 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    for (int k = 0; k < game::kPlayableCount; ++k) {
-        const QWidget* cell = m_access->cell(cellOf(k / game::kBoardSize, k % game::kBoardSize));
+    const BoardAccess* board = access();
+    for (int k = 0; board != nullptr && k < game::kPlayableCount; ++k) {
+        const QWidget* cell = board->cell(cellOf(k / game::kBoardSize, k % game::kBoardSize));
         if (cell->geometry().contains(local)) {
             return child(k);
         }
@@ -61,10 +70,11 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-    if (!m_access->hasFocus()) {
+    const BoardAccess* board = access();
+    if (board == nullptr || !board->hasFocus()) {
         return nullptr;
     }
-    return QAccessible::queryAccessibleInterface(m_access->cell(m_access->focusCell()));
+    return QAccessible::queryAccessibleInterface(board->cell(board->focusCell()));
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -75,10 +85,11 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
-    if (row < 0 || row >= game::kBoardSize || column < 0 || column >= game::kBoardSize) {
+    const BoardAccess* board = access();
+    if (board == nullptr || row < 0 || row >= game::kBoardSize || column < 0 || column >= game::kBoardSize) {
         return nullptr;
     }
-    return QAccessible::queryAccessibleInterface(m_access->cell(cellOf(row, column)));
+    return QAccessible::queryAccessibleInterface(board->cell(cellOf(row, column)));
 }
 
 QString BoardAccessible::columnDescription(int column) const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace window {
 
@@ -14,8 +15,9 @@ class BoardAccess;
 /// them. While the board has the keyboard focus its focused child is the focus cell. Nothing is selectable.
 class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
   public:
-    /// frame: the control; access: its keyboard side, a child of frame.
-    BoardAccessible(QWidget* frame, const BoardAccess* access);
+    /// frame: the control. Its cells and focus are read from its keyboard access (a child of frame) once
+    /// that is attached; until then the table has no cells.
+    explicit BoardAccessible(QWidget* frame);
 
     QAccessible::Role role() const override { return QAccessible::Table; }
     QAccessible::State state() const override;
@@ -49,7 +51,9 @@ class BoardAccessible : public QAccessibleWidget, public QAccessibleTableInterfa
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
   private:
-    const BoardAccess* m_access;
+    const BoardAccess* access() const;
+
+    mutable QPointer<const BoardAccess> m_access;
 };
 
 }  // namespace window

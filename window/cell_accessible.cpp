@@ -13,14 +13,22 @@ QString CellAccessible::placeAction() {
     return QStringLiteral("Place spider");
 }
 
-CellAccessible::CellAccessible(ImageControl* cell, BoardAccess* access)
-    : QAccessibleWidget(cell, QAccessible::Cell), m_index(cell->index()), m_access(access) {}
+CellAccessible::CellAccessible(ImageControl* cell)
+    : QAccessibleWidget(cell, QAccessible::Cell), m_index(cell->index()) {}
+
+BoardAccess* CellAccessible::access() const {
+    if (m_access == nullptr) {
+        m_access = BoardAccess::of(widget()->parentWidget());
+    }
+    return m_access;
+}
 
 QAccessible::State CellAccessible::state() const {
     QAccessible::State state = QAccessibleWidget::state();
     // The cell itself never takes Qt's focus; the board does, and points at its focus cell.
     state.focusable = true;
-    state.focused = m_access->hasFocus() && m_access->focusCell() == m_index;
+    const BoardAccess* board = access();
+    state.focused = board != nullptr && board->hasFocus() && board->focusCell() == m_index;
     return state;
 }
 
@@ -32,7 +40,8 @@ void* CellAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 bool CellAccessible::canPlace() const {
-    return m_access->canPlace(static_cast<game::CellIndex>(m_index));
+    const BoardAccess* board = access();
+    return board != nullptr && board->canPlace(static_cast<game::CellIndex>(m_index));
 }
 
 // Offered only while it would make a move: not on a filled cell, nor while the computer thinks or a
@@ -43,7 +52,7 @@ QStringList CellAccessible::actionNames() const {
 
 void CellAccessible::doAction(const QString& actionName) {
     if (actionName == placeAction() && canPlace()) {
-        m_access->requestPlaceLater(static_cast<game::CellIndex>(m_index));
+        access()->requestPlaceLater(static_cast<game::CellIndex>(m_index));
     }
 }
 
@@ -60,7 +69,7 @@ int CellAccessible::rowIndex() const {
 }
 
 QAccessibleInterface* CellAccessible::table() const {
-    return QAccessible::queryAccessibleInterface(m_access->frame());
+    return QAccessible::queryAccessibleInterface(widget()->parentWidget());
 }
 
 }  // namespace window

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 namespace window {
 
@@ -19,8 +20,8 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
     /// The name of the one action of an empty cell.
     static QString placeAction();
 
-    /// cell: a playable cell of the board that `access` serves.
-    CellAccessible(ImageControl* cell, BoardAccess* access);
+    /// cell: a playable cell of the board, whose frame is its parent.
+    explicit CellAccessible(ImageControl* cell);
 
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;
@@ -44,10 +45,12 @@ class CellAccessible : public QAccessibleWidget, public QAccessibleTableCellInte
     QAccessibleInterface* table() const override;
 
   private:
+    /// The board's keyboard access, once it is attached to the cell's frame.
+    BoardAccess* access() const;
     bool canPlace() const;
 
     int m_index;
-    BoardAccess* m_access;
+    mutable QPointer<BoardAccess> m_access;
 };
 
 }  // namespace window

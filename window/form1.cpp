@@ -15,6 +15,7 @@
 #include "border/border_error.h"
 #include "border/morph_border.h"
 #include "border/ole_color.h"
+#include "window/accessible_factory.h"
 #include "window/form1_description.h"
 #include "window/form_builder.h"
 #include "window/image_control.h"
@@ -49,12 +50,14 @@ Form1::Form1(QWidget* parent)
       m_surface(this,
                 border::colorFromOle(form1Description().backColor, palette()).value_or(QColor(Qt::white))) {
     const FormDescription& description = form1Description();
+    // Before any control is made: naming or showing a control makes its accessible interface.
+    AccessibleFactory::install(this);
     FormBuilder::setUpWindow(description, this);
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_controls = FormBuilder::build(description, this, this);
 
-    const std::vector<ImageControl*> cells = m_controls.array<ImageControl>(u"Image2");
+    const std::vector<ImageControl*> cells = m_controls.array<ImageControl>(kBoardCellsName);
     for (std::size_t i = 0; i < m_cells.size() && i < cells.size(); ++i) {
         m_cells[i] = cells[i];
     }

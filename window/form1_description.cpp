@@ -27,10 +27,10 @@ constexpr ControlDescription cell(int index) {
     const int column = index % kGridSide;
     const bool ring = row == 0 || row == kGridSide - 1 || column == 0 || column == kGridSide - 1;
     ControlDescription c{
-        .name = u"Image2",
+        .name = kBoardCellsName,
         .index = index,
         .kind = ControlKind::Image,
-        .container = u"Frame1",
+        .container = kBoardFrameName,
         .left = -360 + 720 * column,
         .top = -360 + 720 * row,
     };
@@ -136,7 +136,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .picture = u":/pictures/yellow_spider.ico",
      .accessibleName = u"yellow spider"},
     {.name = u"Timer1", .kind = ControlKind::Timer, .container = u"Form1"},
-    {.name = u"Frame1",
+    {.name = kBoardFrameName,
      .kind = ControlKind::Frame,
      .container = u"Form1",
      .left = 720,

@@ -3,9 +3,16 @@
 // The game window's description: Form1 with its controls in stored order, positions in twips.
 #pragma once
 
+#include <QStringView>
+
 #include "window/form_description.h"
 
 namespace window {
+
+/// The frame that holds the board, and the control array of its 144 cells (the 100 playable ones inside a
+/// ring of hidden ones).
+inline constexpr QStringView kBoardFrameName = u"Frame1";
+inline constexpr QStringView kBoardCellsName = u"Image2";
 
 /// Form1 as stored: every control with its container, geometry, tab index, texts, fonts and colours,
 /// the 144 board cells of Image2 and the stored settings of MorphBorder1.

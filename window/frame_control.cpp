@@ -24,12 +24,16 @@ QAccessibleInterface* accessibleFrame(const QString& className, QObject* object)
 
 }  // namespace
 
-FrameControl::FrameControl(QWidget* parent) : QWidget(parent) {
+void FrameControl::installAccessibleFactory() {
     static const bool factoryInstalled = [] {
         QAccessible::installFactory(accessibleFrame);
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+}
+
+FrameControl::FrameControl(QWidget* parent) : QWidget(parent) {
+    installAccessibleFactory();
     setAutoFillBackground(true);
 }
 

@@ -23,6 +23,10 @@ class FrameControl : public QWidget {
   public:
     explicit FrameControl(QWidget* parent = nullptr);
 
+    /// Installs the accessible factory that makes frames groupings (once per process; the first frame does
+    /// it too). A factory installed after it is asked before it.
+    static void installAccessibleFactory();
+
     void setTitle(const QString& title);
     const QString& title() const { return m_title; }
 

@@ -5,10 +5,10 @@
 
 #include <QPushButton>
 
-#include "window/accessible_factory.h"
 #include "window/board_access.h"
 #include "window/button_keyboard.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
 #include "window/game_status.h"
 
 namespace window {
@@ -18,7 +18,7 @@ void WindowAccess::attach(Form1& form) {
     for (int i = 0; i < game::kCellCount; ++i) {
         cells[static_cast<std::size_t>(i)] = form.cell(i);
     }
-    auto* board = new BoardAccess(form.controls().widget(u"Frame1"), cells, form.game(),
+    auto* board = new BoardAccess(form.controls().widget(kBoardFrameName), cells, form.game(),
                                   [&form] { return form.boardTakesMoves(); });
     QObject::connect(board, &BoardAccess::placeRequested, &form,
                      [&form](game::CellIndex i) { form.playCell(i); });
@@ -31,8 +31,6 @@ void WindowAccess::attach(Form1& form) {
     QObject::connect(&form, &Form1::movePlayed, status, &GameStatus::moveMade);
     QObject::connect(&form, &Form1::newGameStarted, status, &GameStatus::gameStarted);
     QObject::connect(&form, &Form1::gameRestored, status, &GameStatus::gameShown);
-
-    AccessibleFactory::install(&form);
 }
 
 }  // namespace window
