@@ -104,10 +104,9 @@ border::DrawingSurface* Form1::controlSurface(int index) {
 
 QString Form1::cellDescription(int index, game::CellContent content) {
     const auto i = static_cast<game::CellIndex>(index);
+    // One pass over the pattern: each chained arg() would copy the whole text again.
     return QStringLiteral("row %1, column %2, %3")
-        .arg(game::rowOf(i))
-        .arg(game::columnOf(i))
-        .arg(contentName(content));
+        .arg(QString::number(game::rowOf(i)), QString::number(game::columnOf(i)), contentName(content));
 }
 
 void Form1::paintFrame() {
