@@ -11,11 +11,15 @@
 #include <memory>
 
 #include "box_answerer.h"
+#include "game/game.h"
 #include "reference_model.h"
+#include "window/accessible_factory.h"
 #include "window/board_access.h"
 #include "window/cell_accessible.h"
 #include "window/focus_ring.h"
 #include "window/form1.h"
+#include "window/form1_description.h"
+#include "window/frame_control.h"
 #include "window/game_status.h"
 #include "window/image_control.h"
 #include "window_clicks.h"
@@ -72,6 +76,7 @@ class TestAccessibility : public QObject {
 
     void windowAndStatus();
     void boardIsATable();
+    void boardBeforeItsKeyboardAccess();
     void namesAndActionsFollowTheGame();
     void actionPlaysLikeAClick();
     void actionOnFilledCellDoesNothing();
@@ -175,6 +180,42 @@ void TestAccessibility::boardIsATable() {
     QCOMPARE(board->indexOfChild(accessible(widget(u"Frame1")->findChild<window::FocusRing*>())), -1);
     QCOMPARE(grid->cellAt(10, 0), nullptr);
     QCOMPARE(board->child(100), nullptr);
+}
+
+// The window's controls are named, and so get their interfaces, while the window is built, before the
+// board's keyboard access is attached: the board is then a table without cells and its cells offer nothing,
+// and both serve fully once the access is there.
+void TestAccessibility::boardBeforeItsKeyboardAccess() {
+    QWidget window;
+    window::AccessibleFactory::install(&window);
+    auto* frame = new window::FrameControl(&window);
+    frame->setObjectName(window::kBoardFrameName.toString());
+    std::array<window::ImageControl*, game::kCellCount> cells{};
+    for (int i = 0; i < game::kCellCount; ++i) {
+        cells[static_cast<std::size_t>(i)] = new window::ImageControl(i, frame);
+        cells[static_cast<std::size_t>(i)]->setObjectName(window::kBoardCellsName.toString());
+    }
+    const int first = cellAt(1, 1);
+    QAccessibleInterface* board = accessible(frame);
+    QAccessibleInterface* cell = accessible(cells[static_cast<std::size_t>(first)]);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->childCount(), 0);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0), nullptr);
+    QCOMPARE(board->focusChild(), nullptr);
+    QCOMPARE(cell->role(), QAccessible::Cell);
+    QCOMPARE(cell->actionInterface()->actionNames(), QStringList{});
+    QVERIFY(!cell->state().focused);
+    cell->actionInterface()->doAction(window::CellAccessible::placeAction());
+
+    const game::Game game;
+    auto* access = new window::BoardAccess(frame, cells, game, [] { return true; });
+    QSignalSpy placed(access, &window::BoardAccess::placeRequested);
+    QCOMPARE(board->childCount(), 100);
+    QCOMPARE(board->tableInterface()->cellAt(0, 0), cell);
+    QCOMPARE(cell->actionInterface()->actionNames(), QStringList{window::CellAccessible::placeAction()});
+    cell->actionInterface()->doAction(window::CellAccessible::placeAction());
+    QTRY_COMPARE(placed.count(), 1);
+    QCOMPARE(placed.first().first().value<game::CellIndex>(), first);
 }
 
 void TestAccessibility::namesAndActionsFollowTheGame() {
