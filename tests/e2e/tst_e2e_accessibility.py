@@ -366,7 +366,12 @@ class TestAccessibleGame(unittest.TestCase):
         self.assertEqual(alert.description, prompt)
         self.assertIn(prompt, [c.name for c in self.descendants(alert) if c.getRole() == self.pyatspi.ROLE_LABEL])
         if by_key:
-            run(["xdotool", "key", "Return"])
+            # Qt's accessibility bridge holds each key until the registry has answered, and drops without
+            # freeing a key whose receiver has gone by then: Return is let go only once the box it closes is
+            # gone, so that its release goes to the window, which stays.
+            run(["xdotool", "keydown", "Return"])
+            wait_for(lambda: self.alert() is None, 10, "the result box closes")
+            run(["xdotool", "keyup", "Return"])
         else:
             buttons = [c for c in self.descendants(alert) if c.getRole() == self.pyatspi.ROLE_PUSH_BUTTON]
             self.assertEqual([b.name for b in buttons], ["OK"])
@@ -499,8 +504,15 @@ class TestAccessibleGame(unittest.TestCase):
 
     def test_4_closes(self):
         run(["xdotool", "windowactivate", "--sync", self.window])
-        run(["xdotool", "key", "alt+F4"])
-        self.assertEqual(self.session.game.wait(timeout=10), 0)
+        # Alt reaches the game, F4 only the window manager, which closes the window. Alt is held a moment
+        # first, so that the accessibility bridge has its answer for it before the game ends (see above).
+        run(["xdotool", "keydown", "alt"])
+        time.sleep(0.5)
+        run(["xdotool", "key", "F4"])
+        try:
+            self.assertEqual(self.session.game.wait(timeout=10), 0)
+        finally:
+            run(["xdotool", "keyup", "alt"])
 
 
 def main():
