@@ -158,7 +158,7 @@ class Session:
         """The X server, the window manager and the accessibility bus, as a screen reader finds them."""
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", "1", "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp",
-             "-noreset"], stdout=subprocess.PIPE)
+             "-noreset", "-ardelay", "30000"], stdout=subprocess.PIPE)
         display = self.server.stdout.readline().decode().strip()
         if not display.isdigit():
             raise RuntimeError("the X server tells no display")
@@ -368,7 +368,8 @@ class TestAccessibleGame(unittest.TestCase):
         if by_key:
             # Qt's accessibility bridge holds each key until the registry has answered, and drops without
             # freeing a key whose receiver has gone by then: Return is let go only once the box it closes is
-            # gone, so that its release goes to the window, which stays.
+            # gone, so that its release goes to the window, which stays. (The X server repeats a held key only
+            # after 30 s.)
             run(["xdotool", "keydown", "Return"])
             wait_for(lambda: self.alert() is None, 10, "the result box closes")
             run(["xdotool", "keyup", "Return"])
