@@ -136,8 +136,4 @@ void copyPixelsThrough(const QImage& from, const QRegion& region, QImage& target
     }
 }
 
-void BandSurface::copyThrough(const QRegion& region, QImage& target, QRect area) const {
-    copyPixelsThrough(m_image, region, target, area);
-}
-
 }  // namespace border

@@ -78,11 +78,6 @@ class BandSurface {
     /// as the one before leaves the pixels as they are, since it would write them again.
     void stretch(const GradientStrip& strip, const QRect& source, const QSize& destSize);
 
-    /// Copies the band's pixels from its top-left corner onto target over area, only where region allows
-    /// (region in the target's coordinates) and both images have pixels. The copy replaces the target's
-    /// pixels (copyPixelsThrough).
-    void copyThrough(const QRegion& region, QImage& target, QRect area) const;
-
   private:
     // What the last stretch drew, to tell a repeated one.
     struct Drawn {

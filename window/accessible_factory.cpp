@@ -66,14 +66,11 @@ QAccessibleInterface* make(const QString& className, QObject* object) {
 
 }  // namespace
 
-void AccessibleFactory::install(QObject* root) {
+void AccessibleFactory::install() {
     // The last factory installed is asked first, so this one comes before the frames' own.
     FrameControl::installAccessibleFactory();
     QAccessible::removeFactory(make);
     QAccessible::installFactory(make);
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(root)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-    }
 }
 
 }  // namespace window

@@ -3,8 +3,6 @@
 // Which accessible face each of the window's own kinds of object shows to assistive tools.
 #pragma once
 
-class QObject;
-
 namespace window {
 
 /// Qt's accessibility makes an object's accessible interface the first time anyone asks for it (naming a
@@ -15,10 +13,10 @@ namespace window {
 /// they show no focus and offer no action.
 class AccessibleFactory {
   public:
-    /// Installs the factory, ahead of the frames' own. Called before the game window's controls are made,
-    /// so that each gets its interface once, from this factory; `root`, the window itself, which may have
-    /// been asked for its interface already, gets its own anew.
-    static void install(QObject* root);
+    /// Installs the factory, ahead of the frames' own. Called first thing in the game window's constructor,
+    /// before any of its controls is made, so that the window and each control get their interface once,
+    /// from this factory.
+    static void install();
 };
 
 }  // namespace window

@@ -51,7 +51,7 @@ Form1::Form1(QWidget* parent)
                 border::colorFromOle(form1Description().backColor, palette()).value_or(QColor(Qt::white))) {
     const FormDescription& description = form1Description();
     // Before any control is made: naming or showing a control makes its accessible interface.
-    AccessibleFactory::install(this);
+    AccessibleFactory::install();
     FormBuilder::setUpWindow(description, this);
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);

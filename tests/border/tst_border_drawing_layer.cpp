@@ -153,7 +153,7 @@ class TestDrawingLayer : public QObject {
         QImage target(2, 2, QImage::Format_RGB32);
         target.fill(Qt::white);
         band.stretch(strip(numbered(4), 2, 2), QRect(0, 0, 2, 2), QSize(2, 2));
-        band.copyThrough(QRegion(0, 0, 2, 2), target, QRect(0, 0, 2, 2));
+        border::copyPixelsThrough(band.image(), QRegion(0, 0, 2, 2), target, QRect(0, 0, 2, 2));
         QCOMPARE(target.pixel(0, 0), hasPixels ? quint32(0xFF000003) : quint32(0xFFFFFFFF));
     }
 
@@ -227,7 +227,7 @@ class TestDrawingLayer : public QObject {
         const QPoint at(-7, 5);
         const QList<QPoint> triangle{{0, 0}, {120, 3}, {20, 64}, {0, 0}};
         const QRegion inside(QPolygon(triangle), Qt::WindingFill);
-        band.copyThrough(inside, canvas, QRect(at, size));
+        border::copyPixelsThrough(band.image(), inside, canvas, QRect(at, size));
 
         QImage expected(canvas.size(), format);
         expected.fill(Qt::white);

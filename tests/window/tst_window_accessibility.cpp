@@ -187,7 +187,7 @@ void TestAccessibility::boardIsATable() {
 // and both serve fully once the access is there.
 void TestAccessibility::boardBeforeItsKeyboardAccess() {
     QWidget window;
-    window::AccessibleFactory::install(&window);
+    window::AccessibleFactory::install();
     auto* frame = new window::FrameControl(&window);
     frame->setObjectName(window::kBoardFrameName.toString());
     std::array<window::ImageControl*, game::kCellCount> cells{};
