@@ -20,6 +20,11 @@ for file in include/border/morph_border.h include/border/border_host.h include/b
             "$libdir/cmake/MorphBorder/MorphBorderTargets.cmake"; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"
 done
+# The drawing layer's own headers stay inside.
+for internal in band_surface.h bitmap_info_header.h checked_math.h drawing_state.h gradient_strip.h side_region.h \
+                widget_host.h; do
+  [[ ! -e $prefix/include/border/$internal ]] || fail "the internal header $internal is installed"
+done
 # Nothing of the game comes with it.
 [[ ! -e $prefix/bin && ! -e $prefix/share ]] || fail "the development files install more: $(ls "$prefix")"
 

@@ -23,6 +23,7 @@
 
 #include "app/program.h"
 #include "border/border_error.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
 #include "reference_model.h"
 #include "window/controls/frame_control.h"

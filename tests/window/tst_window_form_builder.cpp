@@ -6,6 +6,7 @@
 #include <array>
 
 #include "border/border_host.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
 #include "window/controls/picture_box.h"
 #include "window/form/built_controls.h"
