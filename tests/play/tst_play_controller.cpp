@@ -12,6 +12,7 @@
 #include "hand_player.h"
 #include "play/computer_player.h"
 #include "play/game_controller.h"
+#include "search_budgets.h"
 
 using play::GameController;
 using play::Opponent;
@@ -20,22 +21,7 @@ Q_DECLARE_METATYPE(play::Opponent)
 
 namespace {
 
-// A search this small is quick in every build, and a node budget gives the same move on every machine.
-engine::Budget smallBudget() {
-    engine::Budget budget;
-    budget.nodes = 3000;
-    return budget;
-}
-
-// A search of this budget runs for hours unless it is stopped.
-engine::Budget endlessBudget() {
-    engine::Budget budget;
-    budget.nodes = std::uint64_t(1) << 50;
-    return budget;
-}
-
-// The longest a test waits for the computer: far beyond what a small search takes under a sanitizer.
-constexpr int kPatience = 30000;
+using search_budgets::kPatience;
 
 // Some empty playable cell, picked by `random`.
 game::CellIndex randomEmptyCell(const game::Game& game, std::mt19937& random) {
@@ -86,7 +72,7 @@ class TestPlayController : public QObject {
     std::unique_ptr<GameController> start(const play::PlayOptions& options) {
         auto game = std::make_unique<GameController>(options);
         game->setReplyDelay(std::chrono::milliseconds(0));
-        game->setBudget(smallBudget());
+        game->setBudget(search_budgets::small());
         game->startUp();
         return game;
     }
@@ -187,7 +173,7 @@ void TestPlayController::searchEndsWith_data() {
 void TestPlayController::searchEndsWith() {
     QFETCH(QString, event);
     std::unique_ptr<GameController> game = start({Opponent::ComputerRed, engine::Level::Medium});
-    game->setBudget(endlessBudget());
+    game->setBudget(search_budgets::endless());
     QSignalSpy made(game.get(), &GameController::moveMade);
     game->person().choose(50);
     QTRY_VERIFY_WITH_TIMEOUT(game->searchWorker().searching(), kPatience);
@@ -210,7 +196,7 @@ void TestPlayController::searchEndsWith() {
 // Seating another player for the side whose turn it is ends the computer's turn and begins the new one's.
 void TestPlayController::playerChangedDuringASearch() {
     std::unique_ptr<GameController> game = start({Opponent::ComputerRed, engine::Level::Medium});
-    game->setBudget(endlessBudget());
+    game->setBudget(search_budgets::endless());
     game->person().choose(50);
     QTRY_VERIFY_WITH_TIMEOUT(game->searchWorker().searching(), kPatience);
     HandPlayer other;
@@ -347,7 +333,7 @@ void TestPlayController::suggestion() {
     QCOMPARE(game->suggestion(), std::nullopt);
     QCOMPARE(changed.size(), 2);
     // A move made while a suggestion is being searched withdraws it.
-    game->setBudget(endlessBudget());
+    game->setBudget(search_budgets::endless());
     game->suggestMove();
     QTRY_VERIFY_WITH_TIMEOUT(game->searchWorker().searching(), kPatience);
     std::mt19937 random(3);

@@ -24,6 +24,7 @@
 #include "engine/position.h"
 #include "play/computer_player.h"
 #include "play/game_controller.h"
+#include "search_budgets.h"
 #include "window/controls/cell_mark.h"
 #include "window/controls/image_control.h"
 #include "window/game_actions.h"
@@ -41,22 +42,7 @@ Q_DECLARE_METATYPE(play::Opponent)
 
 namespace {
 
-// A search this small is quick in every build, and a node budget gives the same move on every machine.
-engine::Budget smallBudget() {
-    engine::Budget budget;
-    budget.nodes = 3000;
-    return budget;
-}
-
-// A search of this budget runs for hours unless it is stopped.
-engine::Budget endlessBudget() {
-    engine::Budget budget;
-    budget.nodes = std::uint64_t(1) << 50;
-    return budget;
-}
-
-// The longest a test waits for the computer: far beyond what a small search takes under a sanitizer.
-constexpr int kPatience = 30000;
+using search_budgets::kPatience;
 
 // The cells that are filled differently in two games.
 QString boardDifference(const game::Game& a, const game::Game& b) {
@@ -127,7 +113,7 @@ class TestWindowSession : public QObject {
     // The engine's move for the window's game, found apart from the window.
     game::CellIndex expectedMove(const game::Game& game) const {
         engine::Engine engine;
-        return engine.search(engine::Position::fromGame(game), smallBudget()).move;
+        return engine.search(engine::Position::fromGame(game), search_budgets::small()).move;
     }
 
     QTemporaryDir m_dir;
@@ -160,7 +146,7 @@ void TestWindowSession::start(const PlayOptions& options) {
     m_program = std::make_unique<app::Program>(options, m_stored.get());
     m_form = &m_program->window();
     game().setReplyDelay(std::chrono::milliseconds(0));
-    game().setBudget(smallBudget());
+    game().setBudget(search_budgets::small());
     m_form->show();
     QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
@@ -223,7 +209,7 @@ void TestWindowSession::replyWaitsForTheDelay() {
 // While the computer thinks, clicks and keys on the board change nothing.
 void TestWindowSession::boardLockedWhileThinking() {
     start({Opponent::ComputerRed, engine::Level::Medium});
-    game().setBudget(endlessBudget());
+    game().setBudget(search_budgets::endless());
     clickCell(50);
     QTRY_VERIFY_WITH_TIMEOUT(game().searchWorker().searching(), kPatience);
     const Shown thinking = Shown::of(*m_form);
@@ -259,7 +245,7 @@ void TestWindowSession::startGameCancels() {
     QFETCH(bool, searching);
     start({Opponent::ComputerRed, engine::Level::Medium});
     if (searching) {
-        game().setBudget(endlessBudget());
+        game().setBudget(search_budgets::endless());
     } else {
         game().setReplyDelay(std::chrono::hours(1));
     }
@@ -277,7 +263,7 @@ void TestWindowSession::startGameCancels() {
     QVERIFY(m_form->boardTakesMoves());
 
     // The new game goes on with the person's move and the computer's answer to it.
-    game().setBudget(smallBudget());
+    game().setBudget(search_budgets::small());
     game().setReplyDelay(std::chrono::milliseconds(0));
     clickCell(70);
     QVERIFY(waitForComputer());
@@ -288,7 +274,7 @@ void TestWindowSession::startGameCancels() {
 // Closing the window ends the search at once.
 void TestWindowSession::closingCancels() {
     start({Opponent::ComputerRed, engine::Level::Hard});
-    game().setBudget(endlessBudget());
+    game().setBudget(search_budgets::endless());
     clickCell(50);
     QTRY_VERIFY_WITH_TIMEOUT(game().searchWorker().searching(), kPatience);
     QVERIFY(m_form->close());
