@@ -11,7 +11,7 @@
 #include "app/font_config_preload.h"
 #include "app/play_settings.h"
 #include "app/program.h"
-#include "window/game_window.h"
+#include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("varnokel"));

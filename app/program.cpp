@@ -7,16 +7,17 @@
 #include "window/access/accessible_factory.h"
 #include "window/access/window_access.h"
 #include "window/game_actions.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
+#include "window/main_window.h"
 
 namespace app {
 
 Program::Program(const play::PlayOptions& options, PlaySettings* settings) : m_controller(options) {
     // Before any control is made: naming or showing a control makes its accessible interface.
     window::access::installFactory();
-    m_window = std::make_unique<window::GameWindow>(m_controller);
+    m_window = std::make_unique<window::MainWindow>(m_controller);
     window::access::attach(*m_window, m_controller);
-    m_actions = new window::GameActions(*m_window, m_controller);
+    m_actions = new window::GameActions(m_window->form(), m_controller);
     if (settings != nullptr) {
         QObject::connect(m_actions, &window::GameActions::opponentChosen, m_actions,
                          [settings](play::Opponent opponent) { settings->storeOpponent(opponent); });
@@ -26,5 +27,9 @@ Program::Program(const play::PlayOptions& options, PlaySettings* settings) : m_c
 }
 
 Program::~Program() = default;
+
+window::GameForm& Program::form() {
+    return m_window->form();
+}
 
 }  // namespace app

@@ -10,7 +10,8 @@
 
 namespace window {
 class GameActions;
-class GameWindow;
+class GameForm;
+class MainWindow;
 }  // namespace window
 
 namespace app {
@@ -32,12 +33,13 @@ class Program {
     Program& operator=(const Program&) = delete;
 
     play::GameController& controller() { return m_controller; }
-    window::GameWindow& window() { return *m_window; }
+    window::MainWindow& window() { return *m_window; }
+    window::GameForm& form();
     window::GameActions& actions() { return *m_actions; }
 
   private:
     play::GameController m_controller;
-    std::unique_ptr<window::GameWindow> m_window;
+    std::unique_ptr<window::MainWindow> m_window;
     window::GameActions* m_actions = nullptr;  // the window's
 };
 

@@ -10,7 +10,7 @@
 #include <QMenu>
 
 #include "play/game_controller.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 
 namespace window {
 namespace {
@@ -41,7 +41,7 @@ QString levelText(engine::Level level) {
 
 }  // namespace
 
-GameActions::GameActions(GameWindow& window, play::GameController& controller)
+GameActions::GameActions(GameForm& window, play::GameController& controller)
     : QObject(&window), m_window(window), m_controller(controller) {
     m_takeBack = makeAction(QStringLiteral("&Take back"), QKeySequence(QStringLiteral("Ctrl+Z")));
     m_redo = makeAction(QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));

@@ -21,7 +21,7 @@ class GameController;
 
 namespace window {
 
-class GameWindow;
+class GameForm;
 
 /// The window's commands as actions with their shortcuts (Ctrl+Z, Ctrl+Shift+Z, H, Shift+F10), enabled
 /// while the game's owner can carry them out, and the game menu that the right mouse button, Shift+F10 and
@@ -34,7 +34,7 @@ class GameActions : public QObject {
     enum class Command { TakeBack, Redo, Suggest, ShowMenu };
 
     /// window and controller outlive the actions, which are the window's children.
-    GameActions(GameWindow& window, play::GameController& controller);
+    GameActions(GameForm& window, play::GameController& controller);
     ~GameActions() override;
 
     /// The action of a command, added to the window for its shortcut; and the menu, made at its first use.
@@ -59,7 +59,7 @@ class GameActions : public QObject {
     void update();
     QAction* makeAction(const QString& text, const QKeySequence& shortcut);
 
-    GameWindow& m_window;
+    GameForm& m_window;
     play::GameController& m_controller;
     QAction* m_takeBack = nullptr;
     QAction* m_redo = nullptr;

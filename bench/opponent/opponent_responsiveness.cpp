@@ -21,7 +21,8 @@
 #include "app/program.h"
 #include "play/computer_player.h"
 #include "play/game_controller.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
+#include "window/main_window.h"
 
 using play::Opponent;
 
@@ -84,10 +85,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000) {
 void timerDelays(int searches) {
     app::Program program({Opponent::ComputerRed, engine::Level::Hard});
     play::GameController& game = program.controller();
-    window::GameWindow& form = program.window();
+    window::GameForm& form = program.form();
     game.setReplyDelay(std::chrono::milliseconds(0));
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
+    form.window()->show();
+    (void)QTest::qWaitForWindowExposed(form.window());
 
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
@@ -149,11 +150,11 @@ void cancels(int rounds) {
         auto program =
             std::make_unique<app::Program>(play::PlayOptions{Opponent::ComputerRed, engine::Level::Hard});
         play::GameController& game = program->controller();
-        window::GameWindow& form = program->window();
+        window::GameForm& form = program->form();
         game.setBudget(endless);
         game.setReplyDelay(std::chrono::milliseconds(0));
-        form.show();
-        (void)QTest::qWaitForWindowExposed(&form);
+        form.window()->show();
+        (void)QTest::qWaitForWindowExposed(form.window());
 
         game.person().choose(50);
         if (!waitFor([&] { return game.searchWorker().searching(); })) {
@@ -172,7 +173,7 @@ void cancels(int rounds) {
         (void)waitFor([&] { return game.searchWorker().searching(); });
         QTest::qWait(20 + r);
         start = Clock::now();
-        form.close();
+        form.window()->close();
         while (game.searchWorker().searching()) {
             std::this_thread::yield();
         }

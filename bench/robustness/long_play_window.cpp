@@ -20,14 +20,14 @@
 #include "process_memory.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 
 namespace {
 
 // One game from "&Start Game" to its 100th move, the cells in a random order with a mouse move before each
 // click; returns what differs from the model afterwards.
-std::string playOneGame(window::GameWindow& form, QPushButton* start, std::mt19937& random, long& events) {
+std::string playOneGame(window::GameForm& form, QPushButton* start, std::mt19937& random, long& events) {
     window_clicks::clickAt(form, window_clicks::centreIn(&form, start));
     ReferenceModel model;
     model.startUp();
@@ -61,9 +61,9 @@ void BM_LongPlayWindow(benchmark::State& state) {
     std::string fault;
     for (auto _ : state) {
         app::Program program;
-        window::GameWindow& form = program.window();
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form)) {
+        window::GameForm& form = program.form();
+        form.window()->show();
+        if (!QTest::qWaitForWindowExposed(form.window())) {
             state.SkipWithError("the window was not shown");
             return;
         }

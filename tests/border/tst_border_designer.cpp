@@ -90,7 +90,7 @@ class TestDesignerPlugin : public QObject {
                                propertyOf(frame, "TargetControlName")}),
                  (QVariantList{12, 255u, 0xFF0000u, false, QString()}));
 
-        form->show();
+        form->window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         const QImage shot = form->grab().toImage();
         const QColor background = form->palette().color(QPalette::Window);

@@ -21,9 +21,9 @@
 #include "reference_model.h"
 #include "rules_comparison.h"
 #include "window/controls/image_control.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 
-using window::GameWindow;
+using window::GameForm;
 using window::ImageControl;
 using window::PictureRef;
 
@@ -96,15 +96,15 @@ class Player {
         form_ = nullptr;
         program_.reset();
         program_ = std::make_unique<app::Program>();
-        form_ = &program_->window();
-        form_->show();
-        if (!QTest::qWaitForWindowActive(form_)) {
+        form_ = &program_->form();
+        form_->window()->show();
+        if (!QTest::qWaitForWindowActive(form_->window())) {
             return QStringLiteral("the window did not become active");
         }
         model_ = ReferenceModel();
         model_.startUp();
         // The pointer may rest where it was over the last window; park it off the board.
-        QTest::mouseMove(form_->windowHandle(), QPoint(3, 3));
+        QTest::mouseMove(form_->window()->windowHandle(), form_->mapTo(form_->window(), QPoint(3, 3)));
         pointer_ = QPoint(3, 3);
         movePointer(QPoint(2, 2));
         yellow_ = form_->controls().get<ImageControl>(u"Image1", 0)->picture();
@@ -138,7 +138,7 @@ class Player {
         if (roll < 997) {
             // The access key presses the button and lets it go a moment later, as a real press looks.
             log(QStringLiteral("Alt+S"));
-            QTest::keyClick(form_->windowHandle(), Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(form_->window()->windowHandle(), Qt::Key_S, Qt::AltModifier);
             if (!start_->isDown() || !QTest::qWaitFor([this] { return !start_->isDown(); })) {
                 return QStringLiteral("Alt+S did not press the start button");
             }
@@ -214,9 +214,9 @@ class Player {
     void movePointer(QPoint p) {
         if (p == pointer_) {
             const QPoint aside(p == QPoint(2, 2) ? 3 : 2, 2);
-            QTest::mouseMove(form_->windowHandle(), aside);
+            QTest::mouseMove(form_->window()->windowHandle(), form_->mapTo(form_->window(), aside));
         }
-        QTest::mouseMove(form_->windowHandle(), p);
+        QTest::mouseMove(form_->window()->windowHandle(), form_->mapTo(form_->window(), p));
         pointer_ = p;
     }
 
@@ -243,7 +243,8 @@ class Player {
         ReferenceModel::Result expected;
         const int i = playableCellAt(p);
         const bool start = startButtonAt(p);
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {}, p);
+        QTest::mouseClick(form_->window()->windowHandle(), Qt::LeftButton, {},
+                          form_->mapTo(form_->window(), p));
         if (i >= 0) {
             expected = model_.click(i / 12, i % 12);
         } else if (start) {
@@ -267,9 +268,9 @@ class Player {
         ++results;
         // The offscreen platform gives the activation back to no window when the box goes; a window
         // manager would give it back to the game's window, and so does this.
-        if (QApplication::activeWindow() != form_) {
-            form_->activateWindow();
-            if (!QTest::qWaitForWindowActive(form_)) {
+        if (QApplication::activeWindow() != form_->window()) {
+            form_->window()->activateWindow();
+            if (!QTest::qWaitForWindowActive(form_->window())) {
                 return QStringLiteral("the window did not become active again after the result box");
             }
         }
@@ -337,7 +338,7 @@ class Player {
     QPoint pointer_;
     BoxCloser closer_;
     std::unique_ptr<app::Program> program_;
-    GameWindow* form_ = nullptr;
+    GameForm* form_ = nullptr;
     ReferenceModel model_;
     PictureRef yellow_;
     PictureRef red_;

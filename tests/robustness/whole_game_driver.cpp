@@ -13,19 +13,19 @@
 
 #include "app/program.h"
 #include "box_answerer.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 
 namespace {
 
 // The pointer first goes over the cell, as a real one does.
-void clickCell(window::GameWindow& form, int i) {
+void clickCell(window::GameForm& form, int i) {
     window_clicks::moveOverCell(form, i);
     window_clicks::clickCell(form, i);
 }
 
 // The session; returns what went wrong, or nothing.
-const char* playSession(window::GameWindow& form, const BoxAnswerer& answerer) {
+const char* playSession(window::GameForm& form, const BoxAnswerer& answerer) {
     for (int row = 1; row <= 10; ++row) {
         for (int column = 1; column <= 10; ++column) {
             clickCell(form, row * 12 + column);
@@ -56,15 +56,15 @@ int main(int argc, char* argv[]) {
     const char* fault = nullptr;
     try {
         app::Program program;
-        window::GameWindow& form = program.window();
-        form.show();
+        window::GameForm& form = program.form();
+        form.window()->show();
         QTimer::singleShot(0, &form, [&] {
-            if (!QTest::qWaitForWindowExposed(&form)) {
+            if (!QTest::qWaitForWindowExposed(form.window())) {
                 fault = "the window was not shown";
             } else {
                 fault = playSession(form, answerer);
             }
-            form.close();
+            form.window()->close();
         });
         const int status = QApplication::exec();
         if (status != 0 && fault == nullptr) {

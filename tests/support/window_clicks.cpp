@@ -9,7 +9,7 @@
 #include <QWindow>
 
 #include "window/controls/image_control.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 
 namespace window_clicks {
 namespace {
@@ -23,23 +23,31 @@ QPoint centreIn(const QWidget* form, const QWidget* w) {
     return w->mapTo(form, w->rect().center());
 }
 
-void clickAt(window::GameWindow& form, QPoint p) {
-    QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+QWindow* windowOf(const QWidget& form) {
+    return form.window()->windowHandle();
+}
+
+QPoint inWindow(const QWidget& form, QPoint p) {
+    return form.mapTo(form.window(), p);
+}
+
+void clickAt(window::GameForm& form, QPoint p) {
+    QTest::mouseClick(windowOf(form), Qt::LeftButton, {}, inWindow(form, p));
     // A box the click opened (the result) is answered before the player goes on.
     if (QApplication::activeModalWidget() != nullptr) {
         (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kBoxPatience);
     }
 }
 
-void moveTo(window::GameWindow& form, QPoint p) {
-    QTest::mouseMove(form.windowHandle(), p);
+void moveTo(window::GameForm& form, QPoint p) {
+    QTest::mouseMove(windowOf(form), inWindow(form, p));
 }
 
-void clickCell(window::GameWindow& form, int i) {
+void clickCell(window::GameForm& form, int i) {
     clickAt(form, centreIn(&form, form.cell(i)));
 }
 
-void moveOverCell(window::GameWindow& form, int i) {
+void moveOverCell(window::GameForm& form, int i) {
     moveTo(form, centreIn(&form, form.cell(i)));
 }
 

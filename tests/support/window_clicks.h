@@ -6,9 +6,10 @@
 #include <QPoint>
 
 class QWidget;
+class QWindow;
 
 namespace window {
-class GameWindow;
+class GameForm;
 }
 
 namespace window_clicks {
@@ -16,13 +17,17 @@ namespace window_clicks {
 /// The centre of `w` in the coordinates of `form`, one of its ancestors.
 QPoint centreIn(const QWidget* form, const QWidget* w);
 
-/// A left click or a move of the pointer at `p`, in the window's client area. A box that the click opens is
+/// The window system's window that shows `form`, and a point of `form` in that window's coordinates.
+QWindow* windowOf(const QWidget& form);
+QPoint inWindow(const QWidget& form, QPoint p);
+
+/// A left click or a move of the pointer at `p`, in the form's coordinates. A box that the click opens is
 /// answered (by the test's box answerer) before the click returns, as a player answers it before going on.
-void clickAt(window::GameWindow& form, QPoint p);
-void moveTo(window::GameWindow& form, QPoint p);
+void clickAt(window::GameForm& form, QPoint p);
+void moveTo(window::GameForm& form, QPoint p);
 
 /// A left click on, or a move of the pointer over, the centre of cell `i` (0 to 143).
-void clickCell(window::GameWindow& form, int i);
-void moveOverCell(window::GameWindow& form, int i);
+void clickCell(window::GameForm& form, int i);
+void moveOverCell(window::GameForm& form, int i);
 
 }  // namespace window_clicks

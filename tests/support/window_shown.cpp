@@ -6,9 +6,9 @@
 #include <QLabel>
 
 #include "window/controls/image_control.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 
-Shown Shown::of(const window::GameWindow& form) {
+Shown Shown::of(const window::GameForm& form) {
     Shown shown;
     for (int i = 0; i < 144; ++i) {
         shown.pictures.push_back(form.cell(i)->picture());

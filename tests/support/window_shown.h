@@ -9,7 +9,7 @@
 #include "window/controls/picture.h"
 
 namespace window {
-class GameWindow;
+class GameForm;
 }
 
 /// All the window shows of a game: each cell's picture and cursor, Image4 and the two scores.
@@ -20,7 +20,7 @@ struct Shown {
     QString yellowScore;
     QString redScore;
 
-    static Shown of(const window::GameWindow& form);
+    static Shown of(const window::GameForm& form);
 
     bool operator==(const Shown&) const = default;
 

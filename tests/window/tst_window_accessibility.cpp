@@ -23,12 +23,12 @@
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/form/game_window_description.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
+using window::GameForm;
 using window::GameStatus;
-using window::GameWindow;
 using window_model::cellAt;
 using window_model::startedGame;
 
@@ -96,22 +96,22 @@ class TestAccessibility : public QObject {
     QWidget* widget(QStringView name) const { return m_form->controls().widget(name); }
     QAccessibleInterface* table() const { return accessible(widget(u"Frame1")); }
     QAccessibleInterface* cellFace(int i) const { return accessible(m_form->cell(i)); }
-    GameStatus* status() const { return m_form->findChild<GameStatus*>(); }
+    GameStatus* status() const { return m_form->window()->findChild<GameStatus*>(); }
     void click(int i, ReferenceModel& model) { window_model::click(*m_form, model, i); }
     void verifyNames(const ReferenceModel& model);
     // Lets the event loop run until every event queued so far has been handled.
     static void settle();
 
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
 };
 
 void TestAccessibility::init() {
     m_program = std::make_unique<app::Program>();
-    m_form = &m_program->window();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form = &m_program->form();
+    m_form->window()->show();
+    m_form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
 }
 
 void TestAccessibility::cleanup() {
@@ -139,7 +139,7 @@ void TestAccessibility::verifyNames(const ReferenceModel& model) {
 
 // The window is a window named by its title; its last child is the status, which is no widget.
 void TestAccessibility::windowAndStatus() {
-    QAccessibleInterface* window = accessible(m_form);
+    QAccessibleInterface* window = accessible(m_form->window());
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral(" Nearest Neighbour Varnokel Game"));
     QAccessibleInterface* last = window->child(window->childCount() - 1);
@@ -150,7 +150,10 @@ void TestAccessibility::windowAndStatus() {
     QCOMPARE(last->parent(), window);
     QCOMPARE(window->indexOfChild(last), window->childCount() - 1);
     QVERIFY(last->rect().isEmpty());
-    QVERIFY(window->indexOfChild(table()) >= 0);
+    // The form with the controls is the window's child, and the board the form's.
+    QAccessibleInterface* form = accessible(m_form);
+    QVERIFY(window->indexOfChild(form) >= 0);
+    QVERIFY(form->indexOfChild(table()) >= 0);
 }
 
 // A table of 10 rows and 10 columns whose children are the playable cells row by row; the ring cells and
@@ -318,17 +321,17 @@ void TestAccessibility::focusedChildIsTheFocusCell() {
     QVERIFY(table()->state().focusable);
     QCOMPARE(focusedCells(), QList<int>());
 
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Tab);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_Tab);
     QVERIFY(table()->state().focused);
     QCOMPARE(table()->focusChild(), cellFace(cellAt(1, 1)));
     QCOMPARE(focusedCells(), QList<int>{0});
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Down);
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_End);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_Down);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_End);
     QCOMPARE(table()->focusChild(), cellFace(cellAt(2, 10)));
     QCOMPARE(focusedCells(), QList<int>{19});
     QVERIFY(table()->child(19)->state().focusable);
 
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(table()->focusChild(), nullptr);
     QCOMPARE(focusedCells(), QList<int>());
 }

@@ -29,12 +29,12 @@
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/controls/picture_box.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window/pictures/built_in_pictures.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
-using window::GameWindow;
+using window::GameForm;
 using window::ImageControl;
 using window::PictureRef;
 using window_model::startedGame;
@@ -81,7 +81,7 @@ class ResultBoxWatcher : public QObject {
         QString redScore;
     };
 
-    explicit ResultBoxWatcher(const window::GameWindow* form) : m_form(form) {
+    explicit ResultBoxWatcher(const window::GameForm* form) : m_form(form) {
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start(2);
     }
@@ -107,7 +107,7 @@ class ResultBoxWatcher : public QObject {
         }
     }
 
-    const window::GameWindow* m_form;
+    const window::GameForm* m_form;
     QTimer m_timer;
 };
 
@@ -201,14 +201,14 @@ class TestForm1 : public QObject {
     void verifyShows(const ReferenceModel& model);
 
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
 };
 
 void TestForm1::init() {
     m_program = std::make_unique<app::Program>();
-    m_form = &m_program->window();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form = &m_program->form();
+    m_form->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->window()));
 }
 
 void TestForm1::cleanup() {
@@ -282,27 +282,33 @@ void TestForm1::boardGeometry() {
 }
 
 void TestForm1::windowSettings() {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral(" Nearest Neighbour Varnokel Game"));
+    const QWidget* window = m_form->window();
+    QCOMPARE(window->windowTitle(), QStringLiteral(" Nearest Neighbour Varnokel Game"));
     QCOMPARE(m_form->size(), QSize(778, 642));
     QCOMPARE(m_form->minimumSize(), QSize(778, 642));
     QCOMPARE(m_form->maximumSize(), QSize(778, 642));
-    const Qt::WindowFlags flags = m_form->windowFlags();
+    // The window holds the form and nothing else, and keeps that size.
+    QCOMPARE(window->size(), QSize(778, 642));
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    QCOMPARE(m_form->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
+    const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!m_form->windowIcon().isNull());
-    QVERIFY(m_form->windowIcon().availableSizes().contains(QSize(48, 48)));
+    QVERIFY(!window->windowIcon().isNull());
+    QVERIFY(window->windowIcon().availableSizes().contains(QSize(48, 48)));
     // At 16 and 32 pixels the icon shows its hand-drawn renderings, not the 48-pixel picture scaled down.
     for (const int size : {16, 32}) {
-        const QImage shown = m_form->windowIcon().pixmap(QSize(size, size), 1.0).toImage();
+        const QImage shown = window->windowIcon().pixmap(QSize(size, size), 1.0).toImage();
         const QImage drawn(QStringLiteral(":/icons/window_icon_%1.png").arg(size));
         QVERIFY2(!drawn.isNull(), "the rendering is in the resources");
         QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
     }
-    const QRect screen = m_form->screen()->availableGeometry();
+    const QRect screen = window->screen()->availableGeometry();
     // One pixel either way may go to rounding at a device pixel ratio other than 1.
-    QVERIFY2((m_form->geometry().center() - screen.center()).manhattanLength() <= 2, "centred on the screen");
+    QVERIFY2((window->geometry().center() - screen.center()).manhattanLength() <= 2, "centred on the screen");
 }
 
 void TestForm1::fontsAndCaptions_data() {
@@ -359,8 +365,8 @@ void TestForm1::fontsAndCaptions() {
 }
 
 void TestForm1::focusAtStart() {
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
     QCOMPARE(QApplication::focusWidget(), m_form->controls().widget(u"Command1"));
 }
 
@@ -375,13 +381,13 @@ void TestForm1::startKeys() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
 
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
     ReferenceModel model = startedGame();
     play({50, 51, 64}, model);
     verifyShows(model);
 
-    QTest::keyClick(m_form->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     // The access key presses the button visibly, so the click comes a moment later.
     QTRY_COMPARE(m_form->game().moveCounter(), 0);
     verifyShows(startedGame());
@@ -389,7 +395,7 @@ void TestForm1::startKeys() {
     model = startedGame();
     play({50}, model);
     QSignalSpy pressed(m_form->controls().get<QPushButton>(u"Command1"), &QPushButton::pressed);
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_S);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_S);
     QCOMPARE(pressed.count(), 0);
     verifyShows(model);
 }
@@ -535,7 +541,8 @@ void TestForm1::outsideTheBoard() {
 
     moveTo(point);
     clickAt(point);
-    QTest::mouseDClick(m_form->windowHandle(), Qt::LeftButton, {}, point);
+    QTest::mouseDClick(window_clicks::windowOf(*m_form), Qt::LeftButton, {},
+                       window_clicks::inWindow(*m_form, point));
     verifyShows(model);
     QCOMPARE(m_form->game().moveCounter(), 2);
     for (int i = 0; i < 144; ++i) {
@@ -738,7 +745,7 @@ void TestForm1::borderHost() {
 // none.
 void TestForm1::frameBeforeStartUp() {
     app::Program program;
-    const window::GameWindow& form = program.window();
+    const window::GameForm& form = program.form();
     auto* border = form.controls().get<MorphBorder>(u"MorphBorder1");
     QCOMPARE(border->drawingState().copyCount, quint64(8));
     QCOMPARE(form.game().indicator(), std::optional(game::Side::Yellow));

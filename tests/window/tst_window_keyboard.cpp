@@ -16,12 +16,12 @@
 #include "window/access/board_access.h"
 #include "window/controls/focus_ring.h"
 #include "window/controls/image_control.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
 using window::BoardAccess;
-using window::GameWindow;
+using window::GameForm;
 using window::PictureRef;
 using window_model::cellAt;
 using window_model::startedGame;
@@ -141,7 +141,7 @@ class TestKeyboard : public QObject {
         return m_form->controls().get<window::ImageControl>(name, name == u"Image1" ? 0 : -1)->picture();
     }
     void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QTest::keyClick(m_form->windowHandle(), Qt::Key(k), modifiers);
+        QTest::keyClick(m_form->window()->windowHandle(), Qt::Key(k), modifiers);
     }
     // Tab onto the board and move its focus cell to (row, column) by keys.
     void focusCell(int row, int column);
@@ -149,15 +149,15 @@ class TestKeyboard : public QObject {
     void verifyShows(const ReferenceModel& model);
 
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
 };
 
 void TestKeyboard::init() {
     m_program = std::make_unique<app::Program>();
-    m_form = &m_program->window();
-    m_form->show();
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form = &m_program->form();
+    m_form->window()->show();
+    m_form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
 }
 
 void TestKeyboard::cleanup() {

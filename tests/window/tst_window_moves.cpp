@@ -13,7 +13,7 @@
 #include "hand_player.h"
 #include "play/game_controller.h"
 #include "window/controls/image_control.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 #include "window_shown.h"
 
@@ -49,16 +49,16 @@ class TestWindowMoves : public QObject {
     play::GameController& game() const { return m_program->controller(); }
 
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
     BoxAnswerer m_boxes;
 };
 
 void TestWindowMoves::init() {
     qApp->installEventFilter(&m_boxes);
     m_program = std::make_unique<app::Program>();
-    m_form = &m_program->window();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form));
+    m_form = &m_program->form();
+    m_form->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_form->window()));
 }
 
 void TestWindowMoves::cleanup() {

@@ -17,11 +17,11 @@
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/controls/picture_box.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window/pictures/picture_reader.h"
 #include "window_clicks.h"
 
-using window::GameWindow;
+using window::GameForm;
 using window::ImageControl;
 
 namespace {
@@ -115,31 +115,33 @@ class TestWindowScale : public QObject {
 
   private:
     // A window shown on the screen of this factor.
-    GameWindow* showOn(qreal factor);
+    GameForm* showOn(qreal factor);
 
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
     QList<QRect> m_unscaled;  ///< every control's geometry on the screen that does not scale
 };
 
-GameWindow* TestWindowScale::showOn(qreal factor) {
+GameForm* TestWindowScale::showOn(qreal factor) {
     QScreen* screen = screenOf(factor);
     if (screen == nullptr) {
         return nullptr;
     }
     m_program = std::make_unique<app::Program>();
-    m_form = &m_program->window();
-    m_form->setScreen(screen);
-    m_form->move(screen->geometry().center() - m_form->rect().center());
-    m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form) || !qFuzzyCompare(m_form->devicePixelRatioF(), factor)) {
+    m_form = &m_program->form();
+    QWidget* window = m_form->window();
+    window->setScreen(screen);
+    window->move(screen->geometry().center() - window->rect().center());
+    m_form->window()->show();
+    if (!QTest::qWaitForWindowExposed(m_form->window()) ||
+        !qFuzzyCompare(m_form->devicePixelRatioF(), factor)) {
         return nullptr;
     }
     return m_form;
 }
 
 void TestWindowScale::initTestCase() {
-    GameWindow* form = showOn(1);
+    GameForm* form = showOn(1);
     QVERIFY(form != nullptr);
     for (int i = 0; i < form->controls().count(); ++i) {
         m_unscaled << form->controls().at(i).widget->geometry();
@@ -155,7 +157,7 @@ void TestWindowScale::cleanup() {
 
 void TestWindowScale::screensScale() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     QCOMPARE(form->screen(), screenOf(factor));
     QCOMPARE(form->devicePixelRatioF(), factor);
@@ -167,7 +169,7 @@ void TestWindowScale::screensScale() {
 // the device pixel its place scales to.
 void TestWindowScale::controlsAtTheirScaledPlaces() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     QCOMPARE(form->controls().count(), m_unscaled.size());
     for (int i = 0; i < form->controls().count(); ++i) {
@@ -193,7 +195,7 @@ void TestWindowScale::controlsAtTheirScaledPlaces() {
 // Every text fits its control as laid out on this screen's font metrics.
 void TestWindowScale::textsFit() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     int checked = 0;
     for (int i = 0; i < form->controls().count(); ++i) {
@@ -251,7 +253,7 @@ void TestWindowScale::picturesFromTheMatchingRendering() {
     QFETCH(qreal, factor);
     QFETCH(QString, control);
     QFETCH(QString, picture);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     QWidget* w = form->controls().widget(control, control == QStringLiteral("Image1") ? 0 : -1);
     QVERIFY(w != nullptr);
@@ -293,7 +295,7 @@ void TestWindowScale::picturesFromTheMatchingRendering() {
 // matching rendering, with its hot spot at the centre.
 void TestWindowScale::cursorAtTheScreensScale() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     window_clicks::clickCell(*form, 50);
     window_clicks::moveOverCell(*form, 51);
@@ -323,7 +325,7 @@ void TestWindowScale::cursorAtTheScreensScale() {
 // rows' ink best repeats.
 void TestWindowScale::wrappedLinesStandApart() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     QWidget* label = form->controls().widget(u"lblInstruct");
     const QImage shot = label->grab().toImage();
@@ -360,7 +362,7 @@ void TestWindowScale::wrappedLinesStandApart() {
 // is painted at device resolution.
 void TestWindowScale::frameAtEveryScale() {
     QFETCH(qreal, factor);
-    GameWindow* form = showOn(factor);
+    GameForm* form = showOn(factor);
     QVERIFY(form != nullptr);
     const QImage shot = form->grab().toImage();
     const auto at = [&](int x, int y) { return shot.pixelColor(devicePixel(QPoint(x, y), factor)); };

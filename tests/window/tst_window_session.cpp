@@ -28,13 +28,13 @@
 #include "window/controls/cell_mark.h"
 #include "window/controls/image_control.h"
 #include "window/game_actions.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
 #include "window_clicks.h"
 #include "window_shown.h"
 
 using play::Opponent;
 using play::PlayOptions;
-using window::GameWindow;
+using window::GameForm;
 using window::ImageControl;
 using window::PictureRef;
 
@@ -91,7 +91,7 @@ class TestWindowSession : public QObject {
         window_clicks::clickAt(*m_form,
                                window_clicks::centreIn(m_form, m_form->controls().widget(u"Command1")));
     }
-    void key(const QKeySequence& sequence) { QTest::keySequence(m_form->windowHandle(), sequence); }
+    void key(const QKeySequence& sequence) { QTest::keySequence(m_form->window()->windowHandle(), sequence); }
     // The first of `preferred` that is still empty (the computer may have taken one), else any empty cell.
     int freeCell(std::initializer_list<int> preferred) const {
         for (const int i : preferred) {
@@ -119,7 +119,7 @@ class TestWindowSession : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<app::PlaySettings> m_stored;
     std::unique_ptr<app::Program> m_program;
-    window::GameWindow* m_form = nullptr;
+    window::GameForm* m_form = nullptr;
     BoxAnswerer m_boxes;
 };
 
@@ -144,11 +144,11 @@ void TestWindowSession::cleanup() {
 
 void TestWindowSession::start(const PlayOptions& options) {
     m_program = std::make_unique<app::Program>(options, m_stored.get());
-    m_form = &m_program->window();
+    m_form = &m_program->form();
     game().setReplyDelay(std::chrono::milliseconds(0));
     game().setBudget(search_budgets::small());
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->window()->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
 }
 
 void TestWindowSession::computerAnswers_data() {
@@ -221,7 +221,7 @@ void TestWindowSession::boardLockedWhileThinking() {
     QWidget* board = m_form->controls().widget(u"Frame1");
     board->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(board->hasFocus());
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_Space);
     QCoreApplication::processEvents();  // a key's placing comes with the next turn of the event loop
     QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(Shown::of(*m_form).pictures == thinking.pictures);
@@ -230,7 +230,7 @@ void TestWindowSession::boardLockedWhileThinking() {
     clickStart();
     board->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(board->hasFocus());
-    QTest::keyClick(m_form->windowHandle(), Qt::Key_Space);
+    QTest::keyClick(m_form->window()->windowHandle(), Qt::Key_Space);
     QTRY_COMPARE(m_form->game().moveCounter(), 1);
 }
 
@@ -277,7 +277,7 @@ void TestWindowSession::closingCancels() {
     game().setBudget(search_budgets::endless());
     clickCell(50);
     QTRY_VERIFY_WITH_TIMEOUT(game().searchWorker().searching(), kPatience);
-    QVERIFY(m_form->close());
+    QVERIFY(m_form->window()->close());
     QVERIFY(!game().awaitsOtherPlayer());
     QTRY_VERIFY_WITH_TIMEOUT(!game().searchWorker().searching(), kPatience);
     QCOMPARE(m_form->game().moveCounter(), 1);
@@ -383,8 +383,8 @@ void TestWindowSession::resultAgainAfterTakeBack() {
     QVERIFY(finished.yellowScore != QStringLiteral("0") || finished.redScore != QStringLiteral("0"));
     // The offscreen platform gives the activation back to no window when the box goes; a window manager
     // gives it back to the game's window, and so does this, for the keys to reach it.
-    m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form));
+    m_form->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
 
     key(QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(m_form->game().moveCounter(), 99);
@@ -441,7 +441,8 @@ void TestWindowSession::menuOpens() {
     if (how == "cell" || how == "heading") {
         QWidget* w = how == "cell" ? static_cast<QWidget*>(m_form->cell(50))
                                    : m_form->controls().widget(u"Label_HEADING");
-        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, window_clicks::centreIn(m_form, w));
+        QTest::mouseClick(m_form->window()->windowHandle(), Qt::RightButton, {},
+                          window_clicks::centreIn(m_form, w));
     } else if (how == "Shift+F10") {
         key(QKeySequence(QStringLiteral("Shift+F10")));
     } else {
@@ -592,8 +593,8 @@ void TestWindowSession::randomPlayWithTakeBacks() {
         }
         if (m_boxes.answered > 0) {
             // After a result box the window must be active again for the keys to reach it.
-            m_form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_form));
+            m_form->window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(m_form->window()));
         }
         QVERIFY(waitForComputer());
         const game::Game& shown = m_form->game();

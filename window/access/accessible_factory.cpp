@@ -17,7 +17,7 @@
 #include "window/controls/image_control.h"
 #include "window/controls/picture_box.h"
 #include "window/form/game_window_description.h"
-#include "window/game_window.h"
+#include "window/main_window.h"
 
 namespace window::access {
 namespace {
@@ -43,7 +43,7 @@ QAccessibleInterface* imageInterface(ImageControl* image) {
 }
 
 QAccessibleInterface* make(const QString& className, QObject* object) {
-    if (is(className, GameWindow::staticMetaObject)) {
+    if (is(className, MainWindow::staticMetaObject)) {
         return new WindowAccessible(static_cast<QWidget*>(object));
     }
     if (is(className, FrameControl::staticMetaObject)) {

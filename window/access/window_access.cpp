@@ -10,21 +10,23 @@
 #include "window/access/button_keyboard.h"
 #include "window/access/game_status.h"
 #include "window/form/game_window_description.h"
-#include "window/game_window.h"
+#include "window/game_form.h"
+#include "window/main_window.h"
 
 namespace window::access {
 
-void attach(GameWindow& window, play::GameController& controller) {
+void attach(MainWindow& window, play::GameController& controller) {
+    GameForm& form = window.form();
     std::array<ImageControl*, game::kCellCount> cells{};
     for (int i = 0; i < game::kCellCount; ++i) {
-        cells[static_cast<std::size_t>(i)] = window.cell(i);
+        cells[static_cast<std::size_t>(i)] = form.cell(i);
     }
-    auto* board = new BoardAccess(window.controls().widget(kBoardFrameName), cells, controller.game(),
-                                  [&window] { return window.boardTakesMoves(); });
+    auto* board = new BoardAccess(form.controls().widget(kBoardFrameName), cells, controller.game(),
+                                  [&form] { return form.boardTakesMoves(); });
     QObject::connect(board, &BoardAccess::placeRequested, &controller,
                      [&controller](game::CellIndex i) { controller.person().choose(i); });
 
-    auto* start = window.controls().get<QPushButton>(u"Command1");
+    auto* start = form.controls().get<QPushButton>(u"Command1");
     QWidget::setTabOrder(start, board->frame());
     new ButtonKeyboard(start);
 

@@ -8,7 +8,7 @@ class GameController;
 }
 
 namespace window {
-class GameWindow;
+class MainWindow;
 }
 
 namespace window::access {
@@ -21,6 +21,6 @@ namespace window::access {
 ///
 /// Once, on a window whose controls are built and whose game has started up, with the factory of
 /// installFactory() installed before the window was built. Both outlive what is attached.
-void attach(GameWindow& window, play::GameController& controller);
+void attach(MainWindow& window, play::GameController& controller);
 
 }  // namespace window::access

@@ -168,7 +168,6 @@ void form::setUpWindow(const FormDescription& description, QWidget* window) {
     flags.setFlag(Qt::WindowMinimizeButtonHint, description.minButton);
     flags.setFlag(Qt::WindowMaximizeButtonHint, description.maxButton);
     window->setWindowFlags(flags);
-    window->setObjectName(description.name.toString());
     window->setWindowTitle(description.caption.toString());
     if (!description.icon.isEmpty()) {
         const PictureRef picture = Picture::load(description.icon.toString());
@@ -193,24 +192,35 @@ void form::setUpWindow(const FormDescription& description, QWidget* window) {
         }
         window->setWindowIcon(icon);
     }
-    // A fixed single-line frame: the window keeps its size.
-    window->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
-    if (description.centreOnScreen) {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const ScreenPlacement place = placeOnScreen(window->size(), screen->availableGeometry());
-            if (place.ofFrame) {
-                window->move(place.position);  // a top-level widget's move() places its frame
-            } else {
-                window->setGeometry(QRect(place.position, window->size()));
-            }
+}
+
+void form::setUpForm(const FormDescription& description, QWidget* form) {
+    form->setObjectName(description.name.toString());
+    // Assistive tools meet the client area inside the window it fills; it goes by the window's title.
+    form->setAccessibleName(description.caption.toString().trimmed());
+    // A fixed single-line frame: the form keeps its size.
+    form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+}
+
+void form::placeOnScreen(const FormDescription& description, QWidget* window) {
+    if (!description.centreOnScreen) {
+        return;
+    }
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize size = window->sizeHint().expandedTo(window->minimumSize());
+        const ScreenPlacement place = window::placeOnScreen(size, screen->availableGeometry());
+        if (place.ofFrame) {
+            window->move(place.position);  // a top-level widget's move() places its frame
+        } else {
+            window->setGeometry(QRect(place.position, size));
         }
     }
 }
 
-BuiltControls form::build(const FormDescription& description, QWidget* window,
+BuiltControls form::build(const FormDescription& description, QWidget* form,
                           border::BorderContainer* container) {
     BuiltControls built;
-    const Context formContext{window, container, QApplication::palette()};
+    const Context formContext{form, container, QApplication::palette()};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
     for (const ControlDescription& d : description.controls) {
@@ -222,7 +232,7 @@ BuiltControls form::build(const FormDescription& description, QWidget* window,
         if (d.container != description.name) {
             context.parent = built.widget(d.container);
             if (context.parent == nullptr) {
-                context.parent = window;
+                context.parent = form;
             }
         }
         border::DrawingSurface* surface = nullptr;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The game window: built from its description, hosting the border control, showing the game it is given.
+// The game's form: built from its description, hosting the border control, showing the game it is given.
 #pragma once
 
 #include <QPointer>
@@ -34,15 +34,13 @@ namespace window {
 class CellMark;
 class ImageControl;
 
-/// The one window of the game, object name Form1. Constructing it builds every control of its description
-/// (MorphBorder1 reading its stored settings paints the gradient frame the first time); its Load then
-/// paints the frame again and has the game start up. From then on it shows what the owner of the game says,
-/// repainting only the cells a move changed, and passes what the person does to the owner: a click on a
-/// cell, the mouse over a cell, Start Game. The result of a finished game shows in a box modal to the
-/// window; the game goes on once it is closed.
-///
-/// The cells and Image4 show the very picture objects that Image1(0) and Image3 loaded.
-class GameWindow : public QWidget, public border::BorderContainer {
+/// The game's form, object name Form1: the window's client area with every control of its description,
+/// the container and drawing surface of the border control. Building it builds the controls (MorphBorder1
+/// reading its stored settings paints the frame the first time); its Load then paints the frame again and
+/// has the game start up. From then on it shows what the owner of the game says and passes on what the
+/// person does (a click or the mouse over a cell, Start Game); the result of a finished game shows in a box
+/// modal to the window, and the game goes on once it is closed.
+class GameForm : public QWidget, public border::BorderContainer {
     Q_OBJECT
 
   public:
@@ -50,8 +48,8 @@ class GameWindow : public QWidget, public border::BorderContainer {
     /// border::PropertyConversionError when the border control cannot read its stored settings (it can with
     /// the stored ones); nothing of the game has run then. A paint that fails leaves the frame unpainted and
     /// the game playable.
-    explicit GameWindow(play::GameController& controller, QWidget* parent = nullptr);
-    ~GameWindow() override;
+    explicit GameForm(play::GameController& controller, QWidget* parent = nullptr);
+    ~GameForm() override;
 
     border::DrawingSurface* surface() override { return &m_surface; }
     int controlCount() const override { return m_controls.count(); }
@@ -77,7 +75,6 @@ class GameWindow : public QWidget, public border::BorderContainer {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
   private:

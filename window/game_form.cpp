@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The game window: built from its description, hosting the border control, showing the game it is given.
-#include "window/game_window.h"
+// The game's form: built from its description, hosting the border control, showing the game it is given.
+#include "window/game_form.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -35,14 +34,14 @@ QString fromUtf8(std::string_view text) {
 
 }  // namespace
 
-GameWindow::GameWindow(play::GameController& controller, QWidget* parent)
+GameForm::GameForm(play::GameController& controller, QWidget* parent)
     : QWidget(parent),
       m_controller(controller),
       m_surface(
           this,
           border::colorFromOle(gameWindowDescription().backColor, palette()).value_or(QColor(Qt::white))) {
     const FormDescription& description = gameWindowDescription();
-    form::setUpWindow(description, this);
+    form::setUpForm(description, this);
     // The surface paints every pixel of the client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_controls = form::build(description, this, this);
@@ -79,13 +78,13 @@ GameWindow::GameWindow(play::GameController& controller, QWidget* parent)
     m_lastMoveMark = new CellMark(CellMark::Kind::LastMove, board);
     m_suggestionMark = new CellMark(CellMark::Kind::Suggestion, board);
 
-    connect(&m_controller, &play::GameController::startedUp, this, &GameWindow::showStart);
-    connect(&m_controller, &play::GameController::newGameStarted, this, &GameWindow::showStart);
-    connect(&m_controller, &play::GameController::moveMade, this, &GameWindow::showMove);
-    connect(&m_controller, &play::GameController::gameEnded, this, &GameWindow::showResult);
-    connect(&m_controller, &play::GameController::positionRestored, this, &GameWindow::showPosition);
-    connect(&m_controller, &play::GameController::cursorChanged, this, &GameWindow::display);
-    connect(&m_controller, &play::GameController::suggestionChanged, this, &GameWindow::markSuggestion);
+    connect(&m_controller, &play::GameController::startedUp, this, &GameForm::showStart);
+    connect(&m_controller, &play::GameController::newGameStarted, this, &GameForm::showStart);
+    connect(&m_controller, &play::GameController::moveMade, this, &GameForm::showMove);
+    connect(&m_controller, &play::GameController::gameEnded, this, &GameForm::showResult);
+    connect(&m_controller, &play::GameController::positionRestored, this, &GameForm::showPosition);
+    connect(&m_controller, &play::GameController::cursorChanged, this, &GameForm::display);
+    connect(&m_controller, &play::GameController::suggestionChanged, this, &GameForm::markSuggestion);
 
     // The window has been loaded: the frame is painted again, then the game's start-up runs.
     paintFrame();
@@ -94,29 +93,29 @@ GameWindow::GameWindow(play::GameController& controller, QWidget* parent)
     m_start->setFocus();
 }
 
-GameWindow::~GameWindow() = default;
+GameForm::~GameForm() = default;
 
-QString GameWindow::controlName(int index) const {
+QString GameForm::controlName(int index) const {
     return m_controls.at(index).name;
 }
 
-border::DrawingSurface* GameWindow::controlSurface(int index) {
+border::DrawingSurface* GameForm::controlSurface(int index) {
     return m_controls.at(index).surface;
 }
 
-const game::Game& GameWindow::game() const {
+const game::Game& GameForm::game() const {
     return m_controller.game();
 }
 
-bool GameWindow::boardTakesMoves() const {
+bool GameForm::boardTakesMoves() const {
     return m_controller.awaitsPerson() && !resultBoxOpen();
 }
 
-bool GameWindow::resultBoxOpen() const {
+bool GameForm::resultBoxOpen() const {
     return m_resultBox != nullptr && m_resultBox->isVisible();
 }
 
-void GameWindow::paintFrame() {
+void GameForm::paintFrame() {
     if (m_border == nullptr) {
         return;
     }
@@ -127,7 +126,7 @@ void GameWindow::paintFrame() {
     }
 }
 
-bool GameWindow::event(QEvent* event) {
+bool GameForm::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     // On a screen of another scale the frame is painted again, at that screen's device resolution.
     if (event->type() == QEvent::ScreenChangeInternal && m_border != nullptr &&
@@ -141,29 +140,23 @@ bool GameWindow::event(QEvent* event) {
     return handled;
 }
 
-void GameWindow::paintEvent(QPaintEvent* event) {
+void GameForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_surface.paint(painter, event->rect());
 }
 
-void GameWindow::closeEvent(QCloseEvent* event) {
-    // Closing ends the program; a search need not run on while it does.
-    m_controller.stop();
-    QWidget::closeEvent(event);
-}
-
-void GameWindow::showStart(const game::Changes& changes) {
+void GameForm::showStart(const game::Changes& changes) {
     display(changes);
     markLastMove();
     markSuggestion();
 }
 
-void GameWindow::showMove(game::CellIndex, game::Side, const game::Changes& changes) {
+void GameForm::showMove(game::CellIndex, game::Side, const game::Changes& changes) {
     display(changes);
     markLastMove();
 }
 
-void GameWindow::showPosition() {
+void GameForm::showPosition() {
     game::Changes all;
     all.allCells = true;
     all.indicatorChanged = true;
@@ -178,11 +171,11 @@ void GameWindow::showPosition() {
     markSuggestion();
 }
 
-const PictureRef& GameWindow::pictureOf(game::Side side) const {
+const PictureRef& GameForm::pictureOf(game::Side side) const {
     return side == game::Side::Yellow ? m_yellow->picture() : m_red->picture();
 }
 
-void GameWindow::showCell(int index) {
+void GameForm::showCell(int index) {
     const auto i = static_cast<game::CellIndex>(index);
     ImageControl* c = cell(index);
     static const PictureRef kEmpty;
@@ -196,7 +189,7 @@ void GameWindow::showCell(int index) {
     }
 }
 
-void GameWindow::display(const game::Changes& changes) {
+void GameForm::display(const game::Changes& changes) {
     const game::Game& shown = game();
     if (changes.resizeCells) {
         for (ImageControl* c : m_cells) {
@@ -235,12 +228,12 @@ void GameWindow::display(const game::Changes& changes) {
 }
 
 // Assistive tools read a score label by its name, which therefore carries the score.
-void GameWindow::nameScores() {
+void GameForm::nameScores() {
     m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
     m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
 }
 
-void GameWindow::showResult(game::Outcome outcome) {
+void GameForm::showResult(game::Outcome outcome) {
     const QString title = fromUtf8(game::outcomeTitle(outcome));
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, fromUtf8(game::outcomePrompt(outcome)),
                                 QMessageBox::NoButton, this);
@@ -259,7 +252,7 @@ void GameWindow::showResult(game::Outcome outcome) {
     box->open();
 }
 
-void GameWindow::markLastMove() {
+void GameForm::markLastMove() {
     const game::History::Move* last = m_controller.history().lastMove();
     const play::Player* mover = last != nullptr ? m_controller.playerOf(last->mover) : nullptr;
     markCell(m_lastMoveMark, mover != nullptr && mover->kind() == play::Player::Kind::Computer
@@ -267,11 +260,11 @@ void GameWindow::markLastMove() {
                                  : std::nullopt);
 }
 
-void GameWindow::markSuggestion() {
+void GameForm::markSuggestion() {
     markCell(m_suggestionMark, m_controller.suggestion());
 }
 
-void GameWindow::markCell(CellMark* mark, std::optional<game::CellIndex> cell) {
+void GameForm::markCell(CellMark* mark, std::optional<game::CellIndex> cell) {
     if (cell && !game::isPlayable(*cell)) {
         cell.reset();
     }
