@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Varnokel"));
     QApplication::setOrganizationDomain(QStringLiteral("varnokel.org"));
 
-    // Help, the version and a bad choice need no display; options unknown here may be Qt's own, which
-    // QApplication removes, so they are judged after it.
+    // Help, the version and every error of the command line need no display; a line with toolkit options
+    // in it is judged once more after QApplication has removed those it reads.
     using window::CommandLine;
     CommandLine line = CommandLine::parse(CommandLine::argumentsOf(argc, argv), false);
     if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
