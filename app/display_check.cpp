@@ -20,13 +20,8 @@ QString environment(const char* name) {
 
 }  // namespace
 
-DisplayCheck::DisplayCheck(int argc, char** argv) {
-    // Qt takes "-platform name" (and, like its other options, "--platform name").
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) {
-            platformArgument_ = argv[i + 1];
-        }
-    }
+DisplayCheck::DisplayCheck(const QString& platformArgument, const QString& displayArgument)
+    : platformArgument_(platformArgument), displayArgument_(displayArgument) {
     const std::lock_guard lock(activeMutex);
     active = this;
     previous_ = qInstallMessageHandler(&DisplayCheck::handle);
@@ -77,8 +72,7 @@ void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, con
 void DisplayCheck::fail(const QString& fatal) const {
     // What Qt was asked for: the -platform argument, else QT_QPA_PLATFORM, else its default (X11).
     const bool fromArgument = !platformArgument_.isEmpty();
-    const QString platform =
-        fromArgument ? QString::fromLocal8Bit(platformArgument_) : environment("QT_QPA_PLATFORM");
+    const QString platform = fromArgument ? platformArgument_ : environment("QT_QPA_PLATFORM");
     const QString named = fromArgument ? QStringLiteral("named by the -platform argument; leave it out")
                                        : QStringLiteral("named by QT_QPA_PLATFORM; unset it");
     bool unknown = false;
@@ -97,16 +91,20 @@ void DisplayCheck::fail(const QString& fatal) const {
                 .arg(platform, named,
                      available.isEmpty() ? QString() : QStringLiteral(", or name one of: %1").arg(available));
     } else if (platform.isEmpty() || platform.startsWith(QLatin1String("xcb"))) {
-        const QString display = environment("DISPLAY");
+        // The X11 platform connects to the display of the -display argument, else to DISPLAY's.
+        const bool displayFromArgument = !displayArgument_.isEmpty();
+        const QString display = displayFromArgument ? displayArgument_ : environment("DISPLAY");
+        const QString displayNamed =
+            displayFromArgument ? QStringLiteral("the -display argument") : QStringLiteral("DISPLAY");
         line = display.isEmpty()
                    ? QStringLiteral(
                          "no display to show the game on (DISPLAY is not set); %1, or set DISPLAY to "
                          "a running X server")
                          .arg(session)
                    : QStringLiteral(
-                         "cannot connect to the X display \"%1\" (DISPLAY); check that its X server "
-                         "is running and that DISPLAY names it, or %2")
-                         .arg(display, session);
+                         "cannot connect to the X display \"%1\" (named by %2); check that its X server "
+                         "is running and that %2 names it, or %3")
+                         .arg(display, displayNamed, session);
     } else if (platform.startsWith(QLatin1String("wayland"))) {
         const QString display = environment("WAYLAND_DISPLAY");
         line = QStringLiteral(

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 
 /// Watches the construction of the application object. Qt reports a window system it cannot reach (no
@@ -17,8 +18,9 @@
 /// Construct it before the QApplication and let it end right after; only one may live at a time.
 class DisplayCheck {
   public:
-    /// argc and argv as main received them, to see a -platform argument.
-    DisplayCheck(int argc, char** argv);
+    /// The values of the -platform and -display arguments, empty where none was given: the window system
+    /// and the X display asked for, which take the place of QT_QPA_PLATFORM and DISPLAY.
+    DisplayCheck(const QString& platformArgument, const QString& displayArgument);
     ~DisplayCheck();
     DisplayCheck(const DisplayCheck&) = delete;
     DisplayCheck& operator=(const DisplayCheck&) = delete;
@@ -37,6 +39,7 @@ class DisplayCheck {
     [[noreturn]] void fail(const QString& fatal) const;
 
     QtMessageHandler previous_ = nullptr;
-    QByteArray platformArgument_;
+    QString platformArgument_;
+    QString displayArgument_;
     QList<Held> held_;
 };

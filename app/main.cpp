@@ -31,7 +31,8 @@ int main(int argc, char* argv[]) {
     }
     FontConfigPreload fontConfig;
     // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
-    std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
+    std::optional<DisplayCheck> displayCheck(std::in_place, line.toolkitValue(u"platform"),
+                                             line.toolkitValue(u"display"));
     QApplication app(argc, argv);
     displayCheck.reset();
     if (line.action() == CommandLine::Action::Undecided) {

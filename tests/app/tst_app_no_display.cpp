@@ -86,6 +86,15 @@ void NoDisplayTest::saysWhatIsMissingAndExits_data() {
     QTest::newRow("an unknown -platform")
         << QString() << QString() << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")}
         << QStringLiteral("\"bogus\" (named by the -platform argument");
+    // The display asked for on the command line is the one named, whatever DISPLAY says.
+    const QString otherDead = deadDisplay(dead.mid(1).toInt() + 1);
+    QVERIFY(!otherDead.isEmpty());
+    QTest::newRow("a -display with no server, DISPLAY another")
+        << otherDead << QString() << QStringList{QStringLiteral("-display"), dead}
+        << QStringLiteral("X display \"%1\" (named by the -display argument").arg(dead);
+    QTest::newRow("a -display with no server, no DISPLAY")
+        << QString() << QString() << QStringList{QStringLiteral("--display"), dead}
+        << QStringLiteral("X display \"%1\" (named by the -display argument").arg(dead);
 }
 
 void NoDisplayTest::saysWhatIsMissingAndExits() {
@@ -105,6 +114,9 @@ void NoDisplayTest::saysWhatIsMissingAndExits() {
     QVERIFY2(err.contains(said), qPrintable(err));
     QVERIFY2(err.contains(QLatin1String("desktop")), qPrintable(err));
     QVERIFY2(!err.contains(QLatin1String("einstall")), qPrintable(err));
+    if (!display.isEmpty() && arguments.contains(QStringLiteral("-display"))) {
+        QVERIFY2(!err.contains(display), qPrintable(err));
+    }
 }
 
 void NoDisplayTest::needsNoDisplay_data() {
