@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Turns Qt's failure to reach a window system at start-up into one clear line and exit status 1.
+// Turns Qt's failure to reach a window system at start-up, or to start its threads, into one clear line and
+// exit status 1.
 #include "display_check.h"
+
+#include <sys/resource.h>
 
 #include <QRegularExpression>
 #include <QString>
@@ -35,6 +38,20 @@ DisplayCheck::~DisplayCheck() {
         active = nullptr;
         held.swap(held_);
     }
+    passOn(held);
+}
+
+void DisplayCheck::applicationBuilt() {
+    QList<Held> held;
+    {
+        const std::lock_guard lock(activeMutex);
+        holding_ = false;
+        held.swap(held_);
+    }
+    passOn(held);
+}
+
+void DisplayCheck::passOn(const QList<Held>& held) {
     for (const Held& m : held) {
         const QMessageLogger logger(m.file.isEmpty() ? nullptr : m.file.constData(), m.line,
                                     m.function.isEmpty() ? nullptr : m.function.constData(),
@@ -62,11 +79,51 @@ void DisplayCheck::handle(QtMsgType type, const QMessageLogContext& context, con
     if (active == nullptr) {
         return;
     }
-    if (type == QtFatalMsg) {
-        active->fail(message);
+    // QThread's own words when pthread_create fails; Qt carries on without the thread.
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error"))) {
+        failForThread(message);
     }
-    active->held_.append({type, QByteArray(context.category), QByteArray(context.file),
-                          QByteArray(context.function), context.line, message});
+    if (active->holding_) {
+        if (type == QtFatalMsg) {
+            active->fail(message);
+        }
+        active->held_.append({type, QByteArray(context.category), QByteArray(context.file),
+                              QByteArray(context.function), context.line, message});
+        return;
+    }
+    const QtMessageHandler previous = active->previous_;
+    lock.unlock();
+    if (previous != nullptr) {
+        previous(type, context, message);
+    }
+}
+
+void DisplayCheck::failForThread(const QString& warning) {
+    // The reason comes last, in parentheses: "... Thread creation error (Resource temporarily unavailable)".
+    const qsizetype open = warning.lastIndexOf(u'(');
+    const QString reason = open < 0 ? QStringLiteral("no reason given") : warning.mid(open + 1).chopped(1);
+    // Most often the limit on the user's processes and threads (ulimit -u), counted over all the user's
+    // programs; without one, the system's own limits or its memory.
+    rlimit limit{};
+    const bool limited = getrlimit(RLIMIT_NPROC, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
+    const QString cause =
+        limited ? QStringLiteral(
+                      "the user's processes have likely used up their limit of %1 (ulimit -u); end "
+                      "some of them or raise the limit")
+                      .arg(static_cast<qulonglong>(limit.rlim_cur))
+                : QStringLiteral("the system has likely run out of threads or memory; end some programs");
+    fatalLine(QStringLiteral("no thread could be started for the window system (%1): %2, and start the game "
+                             "again")
+                  .arg(reason, cause));
+}
+
+void DisplayCheck::fatalLine(const QString& line) {
+    std::fprintf(stderr, "varnokel: cannot start: %s\n", qUtf8Printable(line));
+    std::fflush(stderr);
+    // Qt is half way through building the application object or the window: nothing of the game has run
+    // yet, nothing is to be saved, and running the exit handlers on that half-built state is not safe.
+    // Leave at once.
+    std::_Exit(1);
 }
 
 void DisplayCheck::fail(const QString& fatal) const {
@@ -116,9 +173,5 @@ void DisplayCheck::fail(const QString& fatal) const {
                    "the window system \"%1\" could not be started (%2 to show the game on the desktop)")
                    .arg(platform, named);
     }
-    std::fprintf(stderr, "varnokel: cannot start: %s\n", qUtf8Printable(line));
-    std::fflush(stderr);
-    // Qt is half way through building the application object: nothing of the game exists yet, nothing is to
-    // be saved, and running the exit handlers on that half-built state is not safe. Leave at once.
-    std::_Exit(1);
+    fatalLine(line);
 }

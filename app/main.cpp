@@ -30,14 +30,16 @@ int main(int argc, char* argv[]) {
         return line.report();
     }
     FontConfigPreload fontConfig;
-    // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
-    std::optional<DisplayCheck> displayCheck(std::in_place, line.toolkitValue(u"platform"),
-                                             line.toolkitValue(u"display"));
+    // No window system to show the game on, or no thread for Qt to reach it: one clear line and exit
+    // status 1 instead of Qt's abort, a black window or a wait for ever.
+    std::optional<DisplayCheck> startCheck(std::in_place, line.toolkitValue(u"platform"),
+                                           line.toolkitValue(u"display"));
     QApplication app(argc, argv);
-    displayCheck.reset();
+    startCheck->applicationBuilt();
     if (line.action() == CommandLine::Action::Undecided) {
         line = CommandLine::parse(QApplication::arguments(), true);
         if (line.action() != CommandLine::Action::Play) {
+            startCheck.reset();
             return line.report();
         }
     }
@@ -51,8 +53,11 @@ int main(int argc, char* argv[]) {
         window::GameSession session(form, line.appliedTo(stored.stored()), &stored);
         QApplication::setWindowIcon(form.windowIcon());
         form.show();
+        // Qt has started the threads the window needs (the accessibility bridge's with its first widget).
+        startCheck.reset();
         return QApplication::exec();
     } catch (const std::exception& error) {
+        startCheck.reset();
         // The window could not be built; nothing is shown, as with an error in its Load event.
         std::fprintf(stderr, "varnokel: %s\n", error.what());
         return 1;
