@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
@@ -78,7 +79,8 @@ Contents readStart(const QString& fileName) {
         contents.unreadable = file.errorString();
         return contents;
     }
-    contents.bytes = file.read(PlaySettings::kReadLimit + 1);
+    // One byte beyond the limit tells a file that goes on; a small file needs no more room than its size.
+    contents.bytes = file.read(std::min(file.size(), PlaySettings::kReadLimit) + 1);
     if (file.error() != QFileDevice::NoError) {
         contents.unreadable = file.errorString();
         contents.bytes.clear();
