@@ -6,7 +6,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <algorithm>
 #include <cstdio>
 
 namespace app {
@@ -32,34 +31,66 @@ QString quoted(const QString& value) {
     return QStringLiteral("\"%1\"%2").arg(shown, value.size() > 40 ? QStringLiteral("...") : QString());
 }
 
-// The options QApplication reads and removes (its own, its GUI base's and the X11 platform's); any other
-// unknown option is an error even before the application object exists.
-bool mayBeToolkitOption(const QString& name) {
-    static const QStringList kNames{
-        QStringLiteral("platform"),
-        QStringLiteral("platformpluginpath"),
-        QStringLiteral("platformtheme"),
-        QStringLiteral("plugin"),
-        QStringLiteral("qwindowgeometry"),
-        QStringLiteral("geometry"),
-        QStringLiteral("qwindowtitle"),
-        QStringLiteral("title"),
-        QStringLiteral("qwindowicon"),
-        QStringLiteral("icon"),
-        QStringLiteral("reverse"),
-        QStringLiteral("session"),
-        QStringLiteral("testability"),
-        QStringLiteral("display"),
-        QStringLiteral("name"),
-        QStringLiteral("visual"),
-        QStringLiteral("nograb"),
-        QStringLiteral("dograb"),
-        QStringLiteral("style"),
-        QStringLiteral("stylesheet"),
-        QStringLiteral("widgetcount"),
-        QStringLiteral("qmljsdebugger"),
-    };
-    return kNames.contains(name);
+// The options the toolkit reads from the command line and removes from it (Qt 6's QGuiApplication and
+// QApplication, and its X11 platform), with whether each takes a value: the next argument, and for some also
+// one joined by '=' ("-style=fusion"). One dash or two name the same option. The toolkit itself takes a
+// missing last value in silence for some of them and leaves the option in place for others; here a
+// missing value is an error for every one.
+struct ToolkitOption {
+    const char* name;
+    bool takesValue;
+    bool joinedValue;
+};
+
+constexpr ToolkitOption kToolkitOptions[] = {
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowicon", true, false},
+    {"qwindowtitle", true, false},
+    {"reverse", false, false},
+    {"session", true, false},
+    {"testability", false, false},
+    {"qmljsdebugger", true, true},
+    {"style", true, true},
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    // The X11 platform's own; -geometry, -title and -icon stand for the -qwindow options there.
+    {"display", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+// The toolkit option that `argument` spells ("-display", "--display", "-style=fusion"), if any, and the
+// value joined to it.
+struct ToolkitArgument {
+    const ToolkitOption* option = nullptr;
+    std::optional<QString> joined;
+};
+
+ToolkitArgument toolkitArgument(const QString& argument) {
+    if (!argument.startsWith(u'-')) {
+        return {};
+    }
+    const QStringView name = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    for (const ToolkitOption& option : kToolkitOptions) {
+        const QLatin1String known(option.name);
+        if (name == known) {
+            return {&option, std::nullopt};
+        }
+        if (option.joinedValue && name.startsWith(known) && name.size() > known.size() &&
+            name[known.size()] == u'=') {
+            return {&option, name.mid(known.size() + 1).toString()};
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -101,16 +132,31 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
                                      QStringLiteral("Show the version and exit."));
     parser.addOptions({computer, level, help, version});
 
-    if (!parser.parse(arguments.isEmpty() ? QStringList{program} : arguments)) {
+    // The toolkit's options and their values are set aside; the rest is the game's to judge.
+    QStringList own{arguments.value(0, program)};
+    bool toolkitOptions = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const ToolkitArgument toolkit =
+            toolkitOptionsRemoved ? ToolkitArgument{} : toolkitArgument(arguments[i]);
+        if (toolkit.option == nullptr) {
+            own << arguments[i];
+            continue;
+        }
+        toolkitOptions = true;
+        if (!toolkit.option->takesValue) {
+            continue;
+        }
+        if (!toolkit.joined && i + 1 == arguments.size()) {
+            return fail(QStringLiteral("missing value after '%1'").arg(arguments[i]));
+        }
+        line.m_toolkitValues.append(
+            {QString::fromLatin1(toolkit.option->name), toolkit.joined ? *toolkit.joined : arguments[++i]});
+    }
+
+    if (!parser.parse(own)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            const auto notToolkit = std::find_if_not(unknown.begin(), unknown.end(), mayBeToolkitOption);
-            if (!toolkitOptionsRemoved && notToolkit == unknown.end()) {
-                line.m_action = Action::Undecided;
-                return line;
-            }
-            return fail(QStringLiteral("unknown option %1")
-                            .arg(quoted(notToolkit != unknown.end() ? *notToolkit : unknown.first())));
+            return fail(QStringLiteral("unknown option %1").arg(quoted(unknown.first())));
         }
         QString error = parser.errorText();
         if (!error.isEmpty()) {
@@ -155,6 +201,9 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
         line.m_text = QStringLiteral("%1 %2\n").arg(program, QCoreApplication::applicationVersion());
         return line;
     }
+    if (toolkitOptions) {
+        line.m_action = Action::Undecided;
+    }
     return line;
 }
 
@@ -166,6 +215,15 @@ PlayOptions CommandLine::appliedTo(PlayOptions options) const {
         options.level = *m_level;
     }
     return options;
+}
+
+QString CommandLine::toolkitValue(QStringView name) const {
+    for (auto given = m_toolkitValues.crbegin(); given != m_toolkitValues.crend(); ++given) {
+        if (given->first == name) {
+            return given->second;
+        }
+    }
+    return {};
 }
 
 int CommandLine::report() const {

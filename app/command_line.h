@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
 
 #include "play/play_options.h"
 
@@ -15,8 +16,9 @@ using play::Opponent;
 using play::PlayOptions;
 
 /// What the command line asks for: `--computer red|yellow|none`, `--level easy|medium|hard`, `-h`/`--help`,
-/// `-v`/`--version`. Names are taken without regard to case; an option given twice takes its last value.
-/// The choices hold for this run only: they are not written to the settings.
+/// `-v`/`--version`, beside the toolkit's own options. Names are taken without regard to case; an option
+/// given twice takes its last value. The choices hold for this run only: they are not written to the
+/// settings.
 class CommandLine {
   public:
     /// What the program does next.
@@ -28,10 +30,13 @@ class CommandLine {
     };
 
     /// Reads `arguments`, the program's name first. Before the toolkit's application object exists
-    /// (`toolkitOptionsRemoved` false) an unknown option that the toolkit reads (-platform, -display,
-    /// -style, ...) may still be removed by it, and the answer is then Undecided; any other unknown option,
-    /// and any after the toolkit has removed its own, is an error. Texts name the program by the
-    /// application name.
+    /// (`toolkitOptionsRemoved` false) the options the toolkit reads (-platform, -display, -style, ...) are
+    /// set aside with their values, so that help, the version and every error are decided before any window
+    /// system is reached: a toolkit option without its value is an error like a game option without one, and
+    /// a line that would play with toolkit options in it is Undecided. It is parsed again once the toolkit
+    /// has removed what it reads; what it leaves (an X11 option on another window system) is then an
+    /// unknown option, as is any option that is neither the game's nor the toolkit's. Texts name the
+    /// program by the application name.
     static CommandLine parse(const QStringList& arguments, bool toolkitOptionsRemoved);
 
     /// The program's arguments as text, before the application object exists.
@@ -49,6 +54,10 @@ class CommandLine {
     /// `options` with the choices given put in their place.
     PlayOptions appliedTo(PlayOptions options) const;
 
+    /// The value the toolkit option `name` (without dashes: "display", "platform") was given last, or an
+    /// empty string when it was not given; known only from a parse before the toolkit.
+    QString toolkitValue(QStringView name) const;
+
     /// Prints `text()` where `action()` says (nothing for Play and Undecided) and returns `exitStatus()`.
     int report() const;
 
@@ -57,6 +66,7 @@ class CommandLine {
     QString m_text;
     std::optional<Opponent> m_opponent;
     std::optional<engine::Level> m_level;
+    QList<std::pair<QString, QString>> m_toolkitValues;  // name and value, in the order given
 };
 
 }  // namespace app

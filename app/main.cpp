@@ -22,21 +22,24 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Varnokel"));
     QApplication::setOrganizationDomain(QStringLiteral("varnokel.org"));
 
-    // Help, the version and a bad choice need no display; options unknown here may be Qt's own, which
-    // QApplication removes, so they are judged after it.
+    // Help, the version and every error of the command line need no display; a line with toolkit options
+    // in it is judged once more after QApplication has removed those it reads.
     using app::CommandLine;
     CommandLine line = CommandLine::parse(CommandLine::argumentsOf(argc, argv), false);
     if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
         return line.report();
     }
     FontConfigPreload fontConfig;
-    // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
-    std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
+    // No window system to show the game on, or no thread for Qt to reach it: one clear line and exit
+    // status 1 instead of Qt's abort, a black window or a wait for ever.
+    std::optional<DisplayCheck> startCheck(std::in_place, line.toolkitValue(u"platform"),
+                                           line.toolkitValue(u"display"));
     QApplication application(argc, argv);
-    displayCheck.reset();
+    startCheck->applicationBuilt();
     if (line.action() == CommandLine::Action::Undecided) {
         line = CommandLine::parse(QApplication::arguments(), true);
         if (line.action() != CommandLine::Action::Play) {
+            startCheck.reset();
             return line.report();
         }
     }
@@ -49,8 +52,11 @@ int main(int argc, char* argv[]) {
         app::Program program(line.appliedTo(stored.stored()), &stored);
         QApplication::setWindowIcon(program.window().windowIcon());
         program.window().show();
+        // Qt has started the threads the window needs (the accessibility bridge's with its first widget).
+        startCheck.reset();
         return QApplication::exec();
     } catch (const std::exception& error) {
+        startCheck.reset();
         // The window could not be built; nothing is shown, as with an error in its Load event.
         std::fprintf(stderr, "varnokel: %s\n", error.what());
         return 1;

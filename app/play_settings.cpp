@@ -3,8 +3,17 @@
 // The play choices remembered between runs in the per-user settings, read with care and written clean.
 #include "app/play_settings.h"
 
-#include <QSettings>
-#include <QVariant>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 namespace app {
@@ -14,183 +23,270 @@ using play::nameOf;
 using play::opponentNamed;
 namespace {
 
-// The name stored under `key`: none when the key is missing or holds anything but one piece of text (a
-// list, a serialized value of another kind), which `ignored` then tells apart.
-std::optional<QString> storedText(const QSettings& settings, const char* key, bool& ignored) {
-    const QString name = QString::fromLatin1(key);
-    ignored = false;
-    if (!settings.contains(name)) {
-        return std::nullopt;
+// One stored choice: its key, the names it takes (for the warning), and how its value is read into the
+// options and written from them. A new choice is one more row here.
+struct Key {
+    const char* name;
+    const char* names;
+    bool (*read)(QStringView text, PlayOptions& options);  // false: not one of the names
+    QString (*write)(const PlayOptions& options);
+};
+
+template <typename Value>
+bool assign(const std::optional<Value>& value, Value& to) {
+    if (value) {
+        to = *value;
     }
-    const QVariant value = settings.value(name);
-    if (value.metaType().id() != QMetaType::QString) {
-        ignored = true;
-        return std::nullopt;
-    }
-    return value.toString();
+    return value.has_value();
 }
 
-// Reads one key into `value` by `parse`; true when the key holds something that is ignored.
-template <typename Value, typename Parse>
-bool readKey(const QSettings& settings, const char* key, Parse parse, Value& value) {
-    bool ignored = false;
-    const std::optional<QString> text = storedText(settings, key, ignored);
-    if (!text) {
-        return ignored;
+constexpr Key kKeys[] = {
+    {PlaySettings::kComputerKey, "none, red or yellow",
+     [](QStringView text, PlayOptions& options) { return assign(opponentNamed(text), options.opponent); },
+     [](const PlayOptions& options) { return nameOf(options.opponent); }},
+    {PlaySettings::kLevelKey, "easy, medium or hard",
+     [](QStringView text, PlayOptions& options) { return assign(levelNamed(text), options.level); },
+     [](const PlayOptions& options) { return nameOf(options.level); }},
+};
+
+// What a file holds under one of the game's keys: nothing, a value (its last one), or a line the read limit
+// cut, whose value is not all there.
+struct Found {
+    std::optional<QByteArray> value;
+    bool cut = false;
+
+    bool present() const { return value || cut; }
+};
+
+// The start of a settings file, as far as the read limit, or why it cannot be read.
+struct Contents {
+    bool exists = false;
+    QString unreadable;  // empty: read
+    QByteArray bytes;
+    bool cut = false;  // the file goes on beyond the limit
+};
+
+Contents readStart(const QString& fileName) {
+    Contents contents;
+    const QFileInfo info(fileName);
+    contents.exists = info.exists();
+    if (!contents.exists) {
+        return contents;
     }
-    if (const std::optional<Value> parsed = parse(*text)) {
-        value = *parsed;
-        return false;
+    // A folder, a pipe or a device is no settings file; opening a pipe would wait for a writer.
+    if (!info.isFile()) {
+        contents.unreadable = QStringLiteral("it is not a file");
+        return contents;
     }
-    return true;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        contents.unreadable = file.errorString();
+        return contents;
+    }
+    // One byte beyond the limit tells a file that goes on; a small file needs no more room than its size.
+    contents.bytes = file.read(std::min(file.size(), PlaySettings::kReadLimit) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        contents.unreadable = file.errorString();
+        contents.bytes.clear();
+        return contents;
+    }
+    contents.cut = contents.bytes.size() > PlaySettings::kReadLimit;
+    if (contents.cut) {
+        contents.bytes.truncate(PlaySettings::kReadLimit);
+    }
+    return contents;
 }
 
-// A key that reads back as it is written: a name of printable characters in non-empty parts, holding text.
-bool isSound(const QSettings& settings, const QString& key) {
-    for (const QStringView part : QStringView(key).split(u'/')) {
-        if (part.isEmpty()) {
-            return false;
+QByteArrayView trimmed(QByteArrayView text) {
+    while (!text.isEmpty() && (text.front() == ' ' || text.front() == '\t')) {
+        text = text.sliced(1);
+    }
+    while (!text.isEmpty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.chop(1);
+    }
+    return text;
+}
+
+// The game's keys in the file's [General] section (or before any section, which an INI file counts in
+// it), each with its last value. Lines end at LF, CR or both; a key stands before the first '='. Everything
+// else (other sections and keys, comments, lines of garbage) is passed over.
+std::array<Found, std::size(kKeys)> findKeys(const Contents& contents) {
+    std::array<Found, std::size(kKeys)> found;
+    QByteArrayView rest(contents.bytes);
+    if (rest.startsWith("\xef\xbb\xbf")) {
+        rest = rest.sliced(3);  // a byte order mark
+    }
+    bool general = true;
+    while (!rest.isEmpty()) {
+        qsizetype end = 0;
+        while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') {
+            ++end;
         }
-        for (const QChar c : part) {
-            if (!c.isPrint() || c == QChar::ReplacementCharacter) {
-                return false;
+        const QByteArrayView line = trimmed(rest.first(end));
+        // The last line of a cut file has no end: it was cut by the limit.
+        const bool cut = contents.cut && end == rest.size();
+        rest = rest.sliced(end == rest.size() ? end : end + 1);
+        if (line.startsWith('[')) {
+            const qsizetype close = line.indexOf(']');
+            general = line.sliced(1, (close < 0 ? line.size() : close) - 1) == "General";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!general || equals < 0) {
+            continue;
+        }
+        const QByteArrayView key = trimmed(line.first(equals));
+        for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+            if (key == kKeys[i].name) {
+                found[i] =
+                    cut ? Found{std::nullopt, true} : Found{line.sliced(equals + 1).toByteArray(), false};
             }
         }
     }
-    const int type = settings.value(key).metaType().id();
-    return type == QMetaType::QString || type == QMetaType::QStringList;
+    return found;
 }
 
-// While it lives, the toolkit's own messages are dropped: decoding a damaged serialized value makes Qt
-// print its own warning, and the one line that names the key says it better.
-class QuietToolkit {
-  public:
-    QuietToolkit()
-        : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) {}
-    ~QuietToolkit() { qInstallMessageHandler(m_previous); }
-    QuietToolkit(const QuietToolkit&) = delete;
-    QuietToolkit& operator=(const QuietToolkit&) = delete;
+// Reads a found value into `options` by `key`; false when it is not one of its names. A value is a name in
+// UTF-8, possibly in double quotes; anything else (a list, escapes, a serialized value) is none.
+bool readValue(const Key& key, const Found& found, PlayOptions& options) {
+    if (!found.value) {
+        return false;
+    }
+    QByteArrayView value = trimmed(*found.value);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+        value = value.sliced(1, value.size() - 2);
+    }
+    return key.read(QString::fromUtf8(value), options);
+}
 
-  private:
-    QtMessageHandler m_previous;
-};
+QString defaultFileName() {
+    // Where QSettings keeps an application's settings on this system, so that they stay where they were.
+    const QString organization = QCoreApplication::organizationName();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' +
+           (organization.isEmpty() ? QStringLiteral("Unknown Organization") : organization) + u'/' +
+           QCoreApplication::applicationName() + QStringLiteral(".conf");
+}
 
 }  // namespace
 
-PlaySettings::PlaySettings(Warning warn)
-    : PlaySettings([] { return std::make_unique<QSettings>(); }, std::move(warn)) {}
+PlaySettings::PlaySettings(Warning warn) : PlaySettings(defaultFileName(), std::move(warn)) {}
 
-PlaySettings::PlaySettings(const QString& fileName, Warning warn)
-    : PlaySettings([&fileName] { return std::make_unique<QSettings>(fileName, QSettings::IniFormat); },
-                   std::move(warn)) {}
-
-PlaySettings::~PlaySettings() = default;
-
-QString PlaySettings::fileName() const {
-    return m_settings->fileName();
+PlaySettings::~PlaySettings() {
+    if (m_remover.joinable()) {
+        m_remover.join();
+    }
 }
 
-PlaySettings::PlaySettings(const std::function<std::unique_ptr<QSettings>()>& open, Warning warn)
-    : m_warn(std::move(warn)) {
-    // The file is read, and its serialized values decoded, as it is opened.
-    const QuietToolkit quiet;
-    m_settings = open();
-    const auto say = [this](const QString& line) {
-        if (m_warn) {
-            m_warn(line);
+PlaySettings::PlaySettings(const QString& fileName, Warning warn)
+    : m_fileName(fileName), m_warn(std::move(warn)) {
+    static_assert(std::size(kKeys) == kKeyCount);
+    const Contents contents = readStart(m_fileName);
+    if (!contents.unreadable.isEmpty()) {
+        m_leftAlone = true;
+        say(QStringLiteral("varnokel: cannot read the settings file %1 (%2); playing with the defaults, and "
+                           "the choices of this run are not stored: the file is left as it is")
+                .arg(m_fileName, contents.unreadable));
+        return;
+    }
+    if (contents.cut) {
+        say(QStringLiteral("varnokel: the settings file %1 is larger than any of the game's; only its first "
+                           "%2 KiB are read, and the next choice stored replaces it with the game's choices")
+                .arg(m_fileName)
+                .arg(kReadLimit / 1024));
+    }
+    const std::array<Found, std::size(kKeys)> found = findKeys(contents);
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        if (found[i].present() && !readValue(kKeys[i], found[i], m_stored)) {
+            say(QStringLiteral("varnokel: ignoring the stored setting \"%1\": it is not %2; using %3")
+                    .arg(QLatin1String(kKeys[i].name), QLatin1String(kKeys[i].names),
+                         kKeys[i].write(m_stored)));
         }
-    };
-    if (m_settings->status() == QSettings::FormatError) {
-        m_unreadable = true;
-        say(QStringLiteral("varnokel: the settings file %1 cannot be read as a whole; what cannot be read "
-                           "is ignored and will be replaced")
-                .arg(m_settings->fileName()));
-    }
-    const auto found = [this](const char* key, bool ignored) {
-        return ignored                                          ? Found::Ignored
-               : m_settings->contains(QString::fromLatin1(key)) ? Found::Name
-                                                                : Found::Nothing;
-    };
-    m_computer = found(kComputerKey, readKey(*m_settings, kComputerKey, opponentNamed, m_stored.opponent));
-    if (m_computer == Found::Ignored) {
-        say(QStringLiteral("varnokel: ignoring the stored setting \"%1\": it is not none, red or yellow; "
-                           "using %2")
-                .arg(QLatin1String(kComputerKey), nameOf(m_stored.opponent)));
-    }
-    m_level = found(kLevelKey, readKey(*m_settings, kLevelKey, levelNamed, m_stored.level));
-    if (m_level == Found::Ignored) {
-        say(QStringLiteral("varnokel: ignoring the stored setting \"%1\": it is not easy, medium or hard; "
-                           "using %2")
-                .arg(QLatin1String(kLevelKey), nameOf(m_stored.level)));
     }
 }
 
 void PlaySettings::storeOpponent(Opponent opponent) {
     m_stored.opponent = opponent;
-    m_computer = Found::Name;
-    write(kComputerKey, nameOf(opponent));
+    store(kComputerKey);
 }
 
 void PlaySettings::storeLevel(engine::Level level) {
     m_stored.level = level;
-    m_level = Found::Name;
-    write(kLevelKey, nameOf(level));
+    store(kLevelKey);
 }
 
-void PlaySettings::prepareToWrite() {
-    if (m_written) {
-        return;
-    }
-    m_written = true;
-    const QuietToolkit quiet;
-    if (m_unreadable) {
-        // What could be read of a damaged file would be written back mangled: start afresh with the
-        // choices that were read well.
-        const Found computer = m_computer;
-        const Found level = m_level;
-        m_settings->clear();
-        if (computer == Found::Name) {
-            m_settings->setValue(QLatin1String(kComputerKey), nameOf(m_stored.opponent));
-        }
-        if (level == Found::Name) {
-            m_settings->setValue(QLatin1String(kLevelKey), nameOf(m_stored.level));
-        }
-        return;
-    }
-    if (m_computer == Found::Ignored) {
-        m_settings->remove(QLatin1String(kComputerKey));
-    }
-    if (m_level == Found::Ignored) {
-        m_settings->remove(QLatin1String(kLevelKey));
-    }
-    // Keys of other versions stay; what garbage made of the file goes. An empty key cannot be removed by
-    // itself (its removal clears the whole group), so the sound keys are written afresh instead.
-    QList<std::pair<QString, QVariant>> sound;
-    bool unsound = false;
-    for (const QString& key : m_settings->allKeys()) {
-        if (isSound(*m_settings, key)) {
-            sound.append({key, m_settings->value(key)});
-        } else {
-            unsound = true;
+void PlaySettings::store(const char* key) {
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        if (qstrcmp(kKeys[i].name, key) == 0) {
+            m_storedHere.set(i);
         }
     }
-    if (unsound) {
-        m_settings->clear();
-        for (const auto& [key, value] : sound) {
-            m_settings->setValue(key, value);
-        }
+    if (!m_leftAlone) {
+        write();
     }
 }
 
-void PlaySettings::write(const char* key, const QString& value) {
-    prepareToWrite();
-    m_settings->setValue(QLatin1String(key), value);
-    m_settings->sync();
-    if (m_settings->status() == QSettings::AccessError && !m_writeFailed && m_warn) {
-        m_writeFailed = true;
-        m_warn(
-            QStringLiteral("varnokel: cannot write the settings file %1; the choice holds for this run only")
-                .arg(m_settings->fileName()));
+void PlaySettings::write() {
+    const auto failed = [this](const QString& why) {
+        if (!m_writeFailed) {
+            m_writeFailed = true;
+            say(QStringLiteral("varnokel: cannot write the settings file %1 (%2); the choice holds for this "
+                               "run only")
+                    .arg(m_fileName, why));
+        }
+    };
+    // What the file holds now, read again as at the start (and as cheaply), without a word.
+    const Contents contents = readStart(m_fileName);
+    if (!contents.unreadable.isEmpty()) {
+        failed(contents.unreadable);
+        return;
+    }
+    const std::array<Found, std::size(kKeys)> found = findKeys(contents);
+    QByteArray text = "[General]\n";
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        PlayOptions inFile;
+        const PlayOptions* value = m_storedHere.test(i)                    ? &m_stored
+                                   : readValue(kKeys[i], found[i], inFile) ? &inFile
+                                                                           : nullptr;
+        if (value != nullptr) {
+            text += QByteArray(kKeys[i].name) + '=' + kKeys[i].write(*value).toUtf8() + '\n';
+        }
+    }
+    if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath())) {
+        failed(QStringLiteral("its folder cannot be made"));
+        return;
+    }
+    // A file beyond the read limit is not the game's, and freeing its blocks takes the file system time in
+    // proportion to its size (60 ms for 100 MB): it is moved aside first, at no cost, so that putting the new
+    // file in its place frees nothing, and removed afterwards away from the window's thread.
+    const QByteArray name = QFile::encodeName(m_fileName);
+    const QByteArray aside = name + ".replaced";
+    const bool movedAside = contents.cut && std::rename(name.constData(), aside.constData()) == 0;
+    QSaveFile file(m_fileName);
+    // Where no new file can be made beside it (a folder the user may not write), the file itself is
+    // rewritten, as QSettings does.
+    file.setDirectWriteFallback(true);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+        failed(file.errorString());
+        if (movedAside) {
+            std::rename(aside.constData(), name.constData());
+        }
+        return;
+    }
+    if (movedAside) {
+        if (m_remover.joinable()) {
+            m_remover.join();
+        }
+        try {
+            m_remover = std::thread([aside] { std::remove(aside.constData()); });
+        } catch (const std::system_error&) {
+            std::remove(aside.constData());  // no thread to be had: the window waits this once
+        }
+    }
+}
+
+void PlaySettings::say(const QString& line) const {
+    if (m_warn) {
+        m_warn(line);
     }
 }
 

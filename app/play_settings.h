@@ -4,46 +4,60 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+#include <bitset>
 #include <functional>
-#include <memory>
+#include <thread>
 
 #include "play/play_options.h"
-
-class QSettings;
 
 namespace app {
 
 using play::Opponent;
 using play::PlayOptions;
 
-/// The opponent and the strength as the per-user settings remember them, under the keys "computer"
-/// ("none", "red" or "yellow") and "level" ("easy", "medium" or "hard").
+/// The opponent and the strength as the per-user settings file remembers them: an INI file whose
+/// [General] section holds the keys "computer" ("none", "red" or "yellow") and "level" ("easy", "medium"
+/// or "hard"), and nothing else.
 ///
-/// Reading never fails: a missing key is the default, and a stored value that is not one of the names (or
-/// not text at all, as a hand-edited or damaged file may hold) is the default too, reported in one line
-/// that names the key. Writing stores only the key chosen, and never writes back what was ignored: the
-/// first store removes the ignored keys and any key that garbage made (a name with control characters, a
-/// serialized value), and replaces a file that could not be read as a whole with the choices read well.
+/// Reading never fails and costs what a file of a few dozen bytes does, whatever the file holds: at most
+/// its first kReadLimit bytes are read (a larger file is named in one line), and only the game's keys are
+/// kept. A missing key is the default, and a stored value that is not one of the names (or not plain text,
+/// as a hand-edited or damaged file may hold) is the default too, reported in one line that names the key.
+/// A file that exists but cannot be read is reported in one line as well: the defaults hold, and the file
+/// is left as it is, nothing written to it in this run.
+///
+/// Writing puts in place at once (QSaveFile) a file of the game's keys alone: the choices stored in this
+/// run, and those the file holds well when it is written (another run of the game may have stored one
+/// meanwhile). What was ignored, keys of other programs and garbage are not carried over, so the file stays
+/// a few dozen bytes and a store is over within a frame on the window's thread; a huge file that it replaces
+/// is removed on a thread of its own.
 class PlaySettings {
   public:
-    /// Receives one line for each value ignored (no line break at its end).
+    /// Receives one line for each value ignored and for a file that cannot be read (no line break at its
+    /// end).
     using Warning = std::function<void(const QString& line)>;
 
     static constexpr const char* kComputerKey = "computer";
     static constexpr const char* kLevelKey = "level";
+    /// The most of a settings file that is read.
+    static constexpr qint64 kReadLimit = 64 * 1024;
 
-    /// Reads the stored choices from the user's settings in the standard place, named by the application's
+    /// Reads the stored choices from the user's settings in the standard place (the file QSettings would
+    /// use: Organization/application.conf in the user's configuration folder), named by the application's
     /// organization and name. `warn` may be empty.
     explicit PlaySettings(Warning warn);
     /// Reads them from the INI file `fileName` instead (tests, tools).
     PlaySettings(const QString& fileName, Warning warn);
+
+    /// Waits for a file that a store replaced to be removed (see write()).
     ~PlaySettings();
 
     PlaySettings(const PlaySettings&) = delete;
     PlaySettings& operator=(const PlaySettings&) = delete;
 
     /// The file the choices are stored in.
-    QString fileName() const;
+    const QString& fileName() const { return m_fileName; }
 
     /// The choices as stored, defaults in place of what was missing or ignored.
     const PlayOptions& stored() const { return m_stored; }
@@ -53,21 +67,21 @@ class PlaySettings {
     void storeLevel(engine::Level level);
 
   private:
-    /// What the file held under a key.
-    enum class Found { Nothing, Name, Ignored };
+    /// How many keys the game stores; a new choice adds one to the table in the source file.
+    static constexpr std::size_t kKeyCount = 2;
 
-    PlaySettings(const std::function<std::unique_ptr<QSettings>()>& open, Warning warn);
-    void prepareToWrite();
-    void write(const char* key, const QString& value);
+    /// Writes the file with `key`'s choice, from stored(), as this run's.
+    void store(const char* key);
+    void write();
+    void say(const QString& line) const;
 
-    std::unique_ptr<QSettings> m_settings;
+    QString m_fileName;
     Warning m_warn;
     PlayOptions m_stored;
-    Found m_computer = Found::Nothing;
-    Found m_level = Found::Nothing;
-    bool m_unreadable = false;
-    bool m_written = false;
+    std::bitset<kKeyCount> m_storedHere;  // the keys stored in this run
+    bool m_leftAlone = false;             // the file could not be read: nothing is written to it
     bool m_writeFailed = false;
+    std::thread m_remover;  // removes a huge file that a store replaced
 };
 
 }  // namespace app

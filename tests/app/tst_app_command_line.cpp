@@ -20,6 +20,8 @@ class TestAppCommandLine : public QObject {
     void initTestCase();
     void parse_data();
     void parse();
+    void toolkitOptions_data();
+    void toolkitOptions();
 };
 
 void TestAppCommandLine::initTestCase() {
@@ -85,8 +87,21 @@ void TestAppCommandLine::parse_data() {
     QTest::newRow("an argument") << QStringList{"game.txt"} << false << A::Fail << plain
                                  << "varnokel: unexpected argument \"game.txt\"";
     QTest::newRow("a toolkit option before the toolkit")
-        << QStringList{"-platform", "offscreen", "--computer", "blue"} << false << A::Undecided << plain
-        << "";
+        << QStringList{"-platform", "offscreen", "--computer", "red"} << false << A::Undecided
+        << PlayOptions{Opponent::ComputerRed, engine::Level::Medium} << "";
+    QTest::newRow("a bad value beside a toolkit option")
+        << QStringList{"-platform", "offscreen", "--computer", "blue"} << false << A::Fail << plain
+        << "varnokel: --computer takes red, yellow or none, not \"blue\"";
+    QTest::newRow("--help beside toolkit options")
+        << QStringList{"-display", ":99", "--help", "-platform", "xcb"} << false << A::Print << plain
+        << "Usage: varnokel [options]\n";
+    QTest::newRow("--version beside a toolkit option with =")
+        << QStringList{"-style=fusion", "--version"} << false << A::Print << plain << "varnokel 4.5.6\n";
+    QTest::newRow("a toolkit option's value that looks like an option")
+        << QStringList{"-qwindowtitle", "--help"} << false << A::Undecided << plain << "";
+    QTest::newRow("a toolkit option with = where it takes none")
+        << QStringList{"-platform=xcb"} << false << A::Fail << plain
+        << "varnokel: unknown option \"platform\"";
     QTest::newRow("a toolkit option the toolkit left")
         << QStringList{"-platform", "offscreen"} << true << A::Fail << plain
         << "varnokel: unknown option \"platform\"";
@@ -115,6 +130,90 @@ void TestAppCommandLine::parse() {
             QVERIFY2(line.text().contains(QLatin1String(option)), option);
         }
     }
+}
+
+void TestAppCommandLine::toolkitOptions_data() {
+    QTest::addColumn<QStringList>("arguments");  // after the program's name
+    QTest::addColumn<CommandLine::Action>("action");
+    QTest::addColumn<QString>("failure");  // the whole line of a Fail
+    QTest::addColumn<QString>("name");     // the toolkit option whose value is read back
+    QTest::addColumn<QString>("value");    // what toolkitValue(name) gives
+
+    using A = CommandLine::Action;
+    const auto missing = [](const QString& spelled) {
+        return QStringLiteral("varnokel: missing value after '%1' (see varnokel --help)").arg(spelled);
+    };
+    const QString stray = QStringLiteral("varnokel: unexpected argument \"stray\" (see varnokel --help)");
+    // Qt 6's options that take a value (QGuiApplication's, QApplication's and the X11 platform's), and those
+    // that take none.
+    const char* const withValue[] = {"platform",
+                                     "platformpluginpath",
+                                     "platformtheme",
+                                     "plugin",
+                                     "qwindowgeometry",
+                                     "qwindowicon",
+                                     "qwindowtitle",
+                                     "session",
+                                     "qmljsdebugger",
+                                     "style",
+                                     "stylesheet",
+                                     "display",
+                                     "geometry",
+                                     "title",
+                                     "icon",
+                                     "name",
+                                     "visual"};
+    const char* const withoutValue[] = {"reverse", "testability", "widgetcount", "nograb", "dograb"};
+    for (const char* option : withValue) {
+        for (const QString& dashes : {QStringLiteral("-"), QStringLiteral("--")}) {
+            const QString spelled = dashes + QLatin1String(option);
+            QTest::addRow("%s with its value", qPrintable(spelled))
+                << QStringList{spelled, "some value", "--level", "easy"} << A::Undecided << QString()
+                << QString(option) << "some value";
+            QTest::addRow("%s without its value", qPrintable(spelled))
+                << QStringList{"--level", "easy", spelled} << A::Fail << missing(spelled) << QString(option)
+                << "";
+        }
+    }
+    for (const char* option : withoutValue) {
+        const QString spelled = QStringLiteral("-") + QLatin1String(option);
+        QTest::addRow("%s last", qPrintable(spelled))
+            << QStringList{"--level", "easy", spelled} << A::Undecided << QString() << QString(option) << "";
+        QTest::addRow("%s before an argument", qPrintable(spelled))
+            << QStringList{spelled, "stray"} << A::Fail << stray << QString(option) << "";
+    }
+    QTest::newRow("-style=") << QStringList{"-style=fusion"} << A::Undecided << QString() << "style"
+                             << "fusion";
+    QTest::newRow("--stylesheet=") << QStringList{"--stylesheet=a=b.qss"} << A::Undecided << QString()
+                                   << "stylesheet"
+                                   << "a=b.qss";
+    QTest::newRow("the last -display holds")
+        << QStringList{"-display", ":1", "--display", ":2"} << A::Undecided << QString() << "display"
+        << ":2";
+    QTest::newRow("no -display") << QStringList{"-platform", "xcb"} << A::Undecided << QString() << "display"
+                                 << "";
+}
+
+// Every toolkit option is set aside with its value before the toolkit starts, and one without the value it
+// takes is an error, whichever it is.
+void TestAppCommandLine::toolkitOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Action, action);
+    QFETCH(QString, failure);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+
+    arguments.prepend(QStringLiteral("varnokel"));
+    const CommandLine line = CommandLine::parse(arguments, false);
+    QVERIFY2(line.action() == action, qPrintable(line.text()));
+    if (action == CommandLine::Action::Fail) {
+        QCOMPARE(line.text(), failure);
+        QCOMPARE(line.exitStatus(), 2);
+        return;
+    }
+    QCOMPARE(line.toolkitValue(name), value);
+    QCOMPARE(line.level(),
+             arguments.contains(QStringLiteral("easy")) ? std::optional(engine::Level::Easy) : std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestAppCommandLine)

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Command-line fuzzing: random command lines of the game's options in all their spellings, with good and
-// bad values, unknown options, stray arguments and a missing last value, each checked for its one outcome:
-// play with the last choice given, print help or the version, or one line of error and status 2.
+// bad values, unknown options, stray arguments, the toolkit's options and a missing last value, each checked
+// for its one outcome: play with the last choice given (once the toolkit has removed its options, if any),
+// print help or the version, or one line of error and status 2.
 #include <QTest>
 #include <random>
 
@@ -21,6 +22,7 @@ struct Case {
     Outcome outcome = Outcome::Play;
     std::optional<play::Opponent> opponent;
     std::optional<engine::Level> level;
+    bool toolkit = false;  // holds options of the toolkit
 };
 
 class LineMaker {
@@ -45,7 +47,7 @@ class LineMaker {
         bool help = false;
         bool version = false;
         for (int n = below(6); n > 0; --n) {
-            switch (below(9)) {
+            switch (below(10)) {
                 case 0:
                 case 1:
                 case 2:
@@ -98,6 +100,27 @@ class LineMaker {
                     c.arguments << QString::fromUtf8(stray[below(std::size(stray))]);
                     bad = true;
                     break;
+                case 8: {  // a toolkit option: one that takes no value, or one with its value or, last,
+                           // without
+                    static const char* const alone[] = {"-reverse", "--nograb", "-widgetcount",
+                                                        "-testability"};
+                    static const char* const valued[] = {"-platform", "--display",     "-style",
+                                                         "-geometry", "-qwindowtitle", "--session"};
+                    // A value is taken whatever it looks like, as the toolkit takes it.
+                    static const char* const values[] = {"xcb", ":1", "fusion", "--help", "-v", "--computer"};
+                    c.toolkit = true;
+                    if (below(3) == 0) {
+                        c.arguments << QString::fromLatin1(alone[below(std::size(alone))]);
+                    } else if (below(6) == 0) {
+                        c.arguments << QString::fromLatin1(valued[below(std::size(valued))]);
+                        n = 1;
+                        bad = true;
+                    } else {
+                        c.arguments << QString::fromLatin1(valued[below(std::size(valued))])
+                                    << QString::fromLatin1(values[below(std::size(values))]);
+                    }
+                    break;
+                }
                 default:  // an option that needs a value, last, without one
                     if (below(3) == 0) {
                         c.arguments << QString::fromLatin1(below(2) == 0 ? "--computer" : "--level");
@@ -135,36 +158,49 @@ void CommandLineFuzzTest::randomLinesHaveTheirOneOutcome() {
     const long rounds = roundsFromEnvironment(defaultRounds);
     LineMaker maker(seed);
     long counts[3] = {0, 0, 0};
+    long toolkit = 0;
     for (long round = 0; round < rounds; ++round) {
         const Case c = maker.line();
-        const CommandLine line = CommandLine::parse(c.arguments, true);
-        const QString where = QStringLiteral("seed %1, round %2: [%3] gave \"%4\"")
-                                  .arg(seed)
-                                  .arg(round)
-                                  .arg(c.arguments.join(QStringLiteral("] [")), line.text());
-        switch (c.outcome) {
-            case Outcome::Fail:
-                QVERIFY2(line.action() == CommandLine::Action::Fail, qPrintable(where));
-                QCOMPARE(line.exitStatus(), 2);
-                QVERIFY2(!line.text().contains(QLatin1Char('\n')) &&
-                             line.text().endsWith(QLatin1String("--help)")),
-                         qPrintable(where));
-                break;
-            case Outcome::Print:
-                QVERIFY2(line.action() == CommandLine::Action::Print && !line.text().isEmpty(),
-                         qPrintable(where));
-                QCOMPARE(line.exitStatus(), 0);
-                break;
-            case Outcome::Play:
-                QVERIFY2(line.action() == CommandLine::Action::Play, qPrintable(where));
-                QCOMPARE(line.exitStatus(), 0);
-                QVERIFY2(line.opponent() == c.opponent && line.level() == c.level, qPrintable(where));
-                break;
+        // Parsed as before the toolkit, and as after it: a line with toolkit options in it then holds
+        // options that nothing removed.
+        for (const bool toolkitOptionsRemoved : {false, true}) {
+            const CommandLine line = CommandLine::parse(c.arguments, toolkitOptionsRemoved);
+            const QString where =
+                QStringLiteral("seed %1, round %2, %3 the toolkit: [%4] gave \"%5\"")
+                    .arg(seed)
+                    .arg(round)
+                    .arg(toolkitOptionsRemoved ? QStringLiteral("after") : QStringLiteral("before"),
+                         c.arguments.join(QStringLiteral("] [")), line.text());
+            const Outcome outcome = c.toolkit && toolkitOptionsRemoved ? Outcome::Fail : c.outcome;
+            switch (outcome) {
+                case Outcome::Fail:
+                    QVERIFY2(line.action() == CommandLine::Action::Fail, qPrintable(where));
+                    QCOMPARE(line.exitStatus(), 2);
+                    QVERIFY2(!line.text().contains(QLatin1Char('\n')) &&
+                                 line.text().endsWith(QLatin1String("--help)")),
+                             qPrintable(where));
+                    break;
+                case Outcome::Print:
+                    QVERIFY2(line.action() == CommandLine::Action::Print && !line.text().isEmpty(),
+                             qPrintable(where));
+                    QCOMPARE(line.exitStatus(), 0);
+                    break;
+                case Outcome::Play:
+                    // With toolkit options, the line plays once the toolkit has removed them.
+                    QVERIFY2(line.action() ==
+                                 (c.toolkit ? CommandLine::Action::Undecided : CommandLine::Action::Play),
+                             qPrintable(where));
+                    QCOMPARE(line.exitStatus(), 0);
+                    QVERIFY2(line.opponent() == c.opponent && line.level() == c.level, qPrintable(where));
+                    break;
+            }
         }
         ++counts[int(c.outcome)];
+        toolkit += c.toolkit ? 1 : 0;
     }
-    qInfo("%ld lines: %ld to play, %ld printing, %ld failing", rounds, counts[0], counts[1], counts[2]);
-    QVERIFY(counts[0] > 0 && counts[1] > 0 && counts[2] > 0);
+    qInfo("%ld lines: %ld to play, %ld printing, %ld failing; %ld with toolkit options", rounds, counts[0],
+          counts[1], counts[2], toolkit);
+    QVERIFY(counts[0] > 0 && counts[1] > 0 && counts[2] > 0 && toolkit > 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineFuzzTest)
