@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of game records: coordinates, round trips of whole games, the forms a hand-written record may take,
 // every kind of malformed record with the place of its fault, the writer's refusals and pasted move lists.
+#include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -235,6 +236,7 @@ class TestPlayRecord : public QObject {
     void pastedMovesRefused_data();
     void pastedMovesRefused();
     void copiedMovesPasteBack();
+    void documentedSamples();
 
   private:
     RecordingTranslator translator_;
@@ -818,6 +820,35 @@ void TestPlayRecord::copiedMovesPasteBack() {
     QVERIFY(full.has_value());
     QCOMPARE(full->moveCounter(), game::kPlayableCount);
     QVERIFY(full->yellowScore() > full->redScore());
+}
+
+// The samples of docs/record-format.md: the written one is exactly what the writer writes for the record it
+// reads to, and the hand-written one reads.
+void TestPlayRecord::documentedSamples() {
+    QFile file(QStringLiteral(VARNOKEL_RECORD_FORMAT_DOC));
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    const QByteArray page = file.readAll();
+    const auto sample = [&page](const QByteArray& kind) {
+        const QByteArray fence = "```" + kind + "\n";
+        const qsizetype start = page.indexOf(fence);
+        const qsizetype end = start < 0 ? -1 : page.indexOf("\n```\n", start);
+        return start < 0 || end < 0 ? QByteArray()
+                                    : page.mid(start + fence.size(), end + 1 - start - fence.size());
+    };
+
+    const QByteArray written = sample("varnokel-record");
+    QVERIFY(!written.isEmpty());
+    const auto read = play::readRecord(written);
+    QVERIFY2(std::holds_alternative<GameRecord>(read), faultOf(read).constData());
+    QCOMPARE(std::get<GameRecord>(read).moves.size(), std::size_t(game::kPlayableCount));
+    QCOMPARE(std::get<QByteArray>(play::writeRecord(std::get<GameRecord>(read))), written);
+
+    const QByteArray handWritten = sample("varnokel-handwritten");
+    QVERIFY(!handWritten.isEmpty());
+    const auto typed = play::readRecord(handWritten);
+    QVERIFY2(std::holds_alternative<GameRecord>(typed), faultOf(typed).constData());
+    QCOMPARE(std::get<GameRecord>(typed).moves, cells({"e5", "f6", "d4", "e6", "e4", "j10"}));
+    QCOMPARE(std::get<GameRecord>(typed).red, RecordedPlayer::computer(play::Level::Easy));
 }
 
 QTEST_GUILESS_MAIN(TestPlayRecord)
