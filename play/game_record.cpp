@@ -245,11 +245,10 @@ std::optional<int> smallNumber(QStringView digits) {
 }
 
 std::optional<StatedResult> parseResult(QStringView value) {
-    static const QRegularExpression unfinished(
-        QStringLiteral("^unfinished[ \t]+after[ \t]+([0-9]+)[ \t]+moves?$"));
-    static const QRegularExpression won(
+    const QRegularExpression unfinished(QStringLiteral("^unfinished[ \t]+after[ \t]+([0-9]+)[ \t]+moves?$"));
+    const QRegularExpression won(
         QStringLiteral("^(Red|Yellow)[ \t]+([0-9]+)[ \t]*:[ \t]*(Red|Yellow)[ \t]+([0-9]+)$"));
-    static const QRegularExpression draw(QStringLiteral("^Draw[ \t]+([0-9]+)[ \t]*:[ \t]*([0-9]+)$"));
+    const QRegularExpression draw(QStringLiteral("^Draw[ \t]+([0-9]+)[ \t]*:[ \t]*([0-9]+)$"));
     if (const auto match = unfinished.match(value); match.hasMatch()) {
         const auto moves = smallNumber(match.capturedView(1));
         if (!moves || *moves >= game::kPlayableCount) {
@@ -304,7 +303,7 @@ std::optional<RecordedPlayer> parsePlayer(QStringView value) {
 
 // An ISO 8601 date and time to the second with its offset: 2026-03-14T15:09:26+01:00, or Z for UTC.
 std::optional<QDateTime> parseDate(QStringView value) {
-    static const QRegularExpression form(
+    const QRegularExpression form(
         QStringLiteral("^([0-9]{4})-([0-9]{2})-([0-9]{2})T([0-9]{2}):([0-9]{2}):([0-9]{2})(Z|([+-])([0-9]{2})"
                        ":([0-9]{2}))$"));
     const auto match = form.match(value);
@@ -447,7 +446,7 @@ std::optional<RecordError> readMoveLines(std::span<const Line> lines, std::vecto
                                                                "Moves are written in lower case: %1, not %2.")
                                        .arg(lower, token.toString()));
                 }
-                static const QRegularExpression cellLike(QStringLiteral("^[A-Za-z][0-9]+$"));
+                const QRegularExpression cellLike(QStringLiteral("^[A-Za-z][0-9]+$"));
                 if (cellLike.match(token).hasMatch()) {
                     return errorAt(
                         line.number, column,

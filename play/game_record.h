@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Game records: the plain-text file of one game (docs/record-format.md), its reader and writer, and the
-// move lists of "Copy Moves" and "Paste Moves".
+// move lists of "Copy Moves" and "Paste Moves". The functions share no state and may run on any thread.
 #pragma once
 
 #include <QByteArray>
