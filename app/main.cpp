@@ -6,12 +6,12 @@
 #include <exception>
 #include <optional>
 
-#include "display_check.h"
-#include "font_config_preload.h"
-#include "window/command_line.h"
-#include "window/form1.h"
-#include "window/game_session.h"
-#include "window/play_settings.h"
+#include "app/command_line.h"
+#include "app/display_check.h"
+#include "app/font_config_preload.h"
+#include "app/play_settings.h"
+#include "app/program.h"
+#include "window/game_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("varnokel"));
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     // Help, the version and a bad choice need no display; options unknown here may be Qt's own, which
     // QApplication removes, so they are judged after it.
-    using window::CommandLine;
+    using app::CommandLine;
     CommandLine line = CommandLine::parse(CommandLine::argumentsOf(argc, argv), false);
     if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
         return line.report();
@@ -32,7 +32,7 @@ int main(int argc, char* argv[]) {
     FontConfigPreload fontConfig;
     // No window system to show the game on: one clear line and exit status 1 instead of Qt's abort.
     std::optional<DisplayCheck> displayCheck(std::in_place, argc, argv);
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     displayCheck.reset();
     if (line.action() == CommandLine::Action::Undecided) {
         line = CommandLine::parse(QApplication::arguments(), true);
@@ -42,14 +42,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setDesktopFileName(QStringLiteral("org.varnokel.Varnokel"));
     try {
-        window::PlaySettings stored(
+        app::PlaySettings stored(
             [](const QString& warning) { std::fprintf(stderr, "%s\n", warning.toLocal8Bit().constData()); });
         fontConfig.wait();
-        window::Form1 form;
         // The command line's choices hold for this run only; the menu's are stored.
-        window::GameSession session(form, line.appliedTo(stored.stored()), &stored);
-        QApplication::setWindowIcon(form.windowIcon());
-        form.show();
+        app::Program program(line.appliedTo(stored.stored()), &stored);
+        QApplication::setWindowIcon(program.window().windowIcon());
+        program.window().show();
         return QApplication::exec();
     } catch (const std::exception& error) {
         // The window could not be built; nothing is shown, as with an error in its Load event.

@@ -11,6 +11,7 @@
 #include "border/border_error.h"
 #include "border/border_host.h"
 #include "border/checked_math.h"
+#include "border/drawing_state.h"
 #include "border/ole_color.h"
 #include "border/property_bag.h"
 #include "border/property_conversion.h"
@@ -68,7 +69,8 @@ quint32 paintedColour(border::OleColor colour) {
 
 }  // namespace
 
-MorphBorder::MorphBorder(QWidget* parent) : QWidget(parent), m_face(facePicture()) {
+MorphBorder::MorphBorder(QWidget* parent)
+    : QWidget(parent), m_state(std::make_unique<border::DrawingState>()), m_face(facePicture()) {
     Resize();
     followParent();
 }
@@ -233,9 +235,9 @@ void MorphBorder::Resize() {
 }
 
 void MorphBorder::Terminate() {
-    m_state.sideRegions.fill(std::nullopt);
-    m_state.horizontalBand.reset();
-    m_state.verticalBand.reset();
+    m_state->sideRegions.fill(std::nullopt);
+    m_state->horizontalBand.reset();
+    m_state->verticalBand.reset();
 }
 
 void MorphBorder::paintEvent(QPaintEvent* /*event*/) {
@@ -281,11 +283,12 @@ void MorphBorder::displayBorderQuietly() noexcept {
 // Find the target, fill the strips, then for each side: stretch its strip into its band and copy the band
 // through the side's region.
 void MorphBorder::paintFrame() {
-    m_state.lastCopies.clear();
-    m_state.targetFound = false;
+    m_state->lastCopies.clear();
+    m_state->targetFound = false;
     border::DrawingSurface* target = findTargetSurface();
-    m_state.targetFound = target != nullptr;
-    if (target == nullptr || m_state.targetWidth < 1 || m_state.targetHeight < 1 || m_state.bandWidth < 0) {
+    m_state->targetFound = target != nullptr;
+    if (target == nullptr || m_state->targetWidth < 1 || m_state->targetHeight < 1 ||
+        m_state->bandWidth < 0) {
         return;
     }
     // A target without a pixel either way has no image to paint on.
@@ -337,9 +340,9 @@ void MorphBorder::takeTargetSize(border::DrawingSurface& target) {
     target.setAutoRedraw(true);
     target.setScaleMode(border::kScaleModePixels);
     const double ratio = target.devicePixelRatio() > 0 ? target.devicePixelRatio() : 1.0;
-    m_state.targetWidth = checked::roundToInt32(target.scaleWidth() * ratio + 1, "the target's width");
-    m_state.targetHeight = checked::roundToInt32(target.scaleHeight() * ratio, "the target's height");
-    m_state.bandWidth =
+    m_state->targetWidth = checked::roundToInt32(target.scaleWidth() * ratio + 1, "the target's width");
+    m_state->targetHeight = checked::roundToInt32(target.scaleHeight() * ratio, "the target's height");
+    m_state->bandWidth =
         ratio == 1.0 ? m_settings.borderWidth
                      : checked::roundToInt32(double(m_settings.borderWidth) * ratio, "the frame's thickness");
 }
@@ -347,15 +350,15 @@ void MorphBorder::takeTargetSize(border::DrawingSurface& target) {
 // A band whose size changes is replaced, the old one released before the new one is made; one of the same
 // size stays, and with it what was stretched into it.
 void MorphBorder::createBandSurfaces() {
-    const qint32 horizontalWidth = checked::add(m_state.targetWidth, 1, "the horizontal band's width");
+    const qint32 horizontalWidth = checked::add(m_state->targetWidth, 1, "the horizontal band's width");
     auto renew = [](std::optional<border::BandSurface>& band, qint32 width, qint32 height) {
         if (!band || band->size() != border::BandSurface::sizeFor(width, height)) {
             band.reset();
             band.emplace(width, height);
         }
     };
-    renew(m_state.horizontalBand, horizontalWidth, m_state.bandWidth);
-    renew(m_state.verticalBand, m_state.bandWidth, m_state.targetHeight);
+    renew(m_state->horizontalBand, horizontalWidth, m_state->bandWidth);
+    renew(m_state->verticalBand, m_state->bandWidth, m_state->targetHeight);
 }
 
 // With MiddleOut the bottom and right sides show the top and left strips, so their own strips stay as an
@@ -363,32 +366,32 @@ void MorphBorder::createBandSurfaces() {
 void MorphBorder::buildStrips() {
     const quint32 colour1 = paintedColour(m_settings.color1);
     const quint32 colour2 = paintedColour(m_settings.color2);
-    const qint32 thickness = checked::add(m_state.bandWidth, 1, "BorderWidth + 1");
+    const qint32 thickness = checked::add(m_state->bandWidth, 1, "BorderWidth + 1");
     const bool middleOut = m_settings.middleOut;
-    border::FillGradient(m_state.targetWidth, thickness, colour1, colour2, kHorizontalAngle, middleOut,
-                         m_state.topStrip);
+    border::FillGradient(m_state->targetWidth, thickness, colour1, colour2, kHorizontalAngle, middleOut,
+                         m_state->topStrip);
     if (!middleOut) {
-        border::FillGradient(m_state.targetWidth, thickness, colour2, colour1, kHorizontalAngle, false,
-                             m_state.bottomStrip);
+        border::FillGradient(m_state->targetWidth, thickness, colour2, colour1, kHorizontalAngle, false,
+                             m_state->bottomStrip);
     }
-    border::FillGradient(thickness, m_state.targetHeight, colour1, colour2, kVerticalAngle, middleOut,
-                         m_state.leftStrip);
+    border::FillGradient(thickness, m_state->targetHeight, colour1, colour2, kVerticalAngle, middleOut,
+                         m_state->leftStrip);
     if (!middleOut) {
-        border::FillGradient(thickness, m_state.targetHeight, colour2, colour1, kVerticalAngle, false,
-                             m_state.rightStrip);
+        border::FillGradient(thickness, m_state->targetHeight, colour2, colour1, kVerticalAngle, false,
+                             m_state->rightStrip);
     }
 }
 
 void MorphBorder::createSideRegions() {
-    const qint32 w = m_state.targetWidth;
-    const qint32 h = m_state.targetHeight;
-    const qint32 t = m_state.bandWidth;
+    const qint32 w = m_state->targetWidth;
+    const qint32 h = m_state->targetHeight;
+    const qint32 t = m_state->bandWidth;
     // A side whose polygon is the one of the last paint keeps its region: the scan conversion would give
     // the same pixels again.
     auto make = [this](BorderSide side, qint32 cx, qint32 cy, qint16 sign) {
         const border::SidePolygon polygon = border::CreateSidePolygon(cx, cy, sign, sign);
-        std::optional<QRegion>& region = m_state.sideRegions[size_t(side)];
-        border::SidePolygon& madeFrom = m_state.sidePolygons[size_t(side)];
+        std::optional<QRegion>& region = m_state->sideRegions[size_t(side)];
+        border::SidePolygon& madeFrom = m_state->sidePolygons[size_t(side)];
         if (!region || madeFrom != polygon) {
             region.reset();
             region = border::sideRegion(polygon);
@@ -403,12 +406,12 @@ void MorphBorder::createSideRegions() {
 
 // Where each side's copy goes, by BorderSide. The bottom side starts one pixel left of the target.
 std::array<QPoint, 4> MorphBorder::sidePlaces() const {
-    const qint32 rightX = checked::sub(m_state.targetWidth, m_state.bandWidth, "the right side's position");
+    const qint32 rightX = checked::sub(m_state->targetWidth, m_state->bandWidth, "the right side's position");
     const qint32 bottomY =
-        checked::sub(m_state.targetHeight, m_state.bandWidth, "the bottom side's position");
+        checked::sub(m_state->targetHeight, m_state->bandWidth, "the bottom side's position");
     std::array<QPoint, 4> places{QPoint(0, 0), QPoint(rightX, 0), QPoint(-1, bottomY), QPoint(0, 0)};
     for (size_t side = 0; side < places.size(); ++side) {
-        QRegion placed = *m_state.sideRegions[side];
+        QRegion placed = *m_state->sideRegions[side];
         border::moveRegionTo(placed, places[side].x(), places[side].y());
     }
     return places;
@@ -419,22 +422,22 @@ void MorphBorder::paintSide(BorderSide side, QPoint at, border::DrawingSurface& 
     const bool horizontal = side == BorderSide::Top || side == BorderSide::Bottom;
     const bool middleOut = m_settings.middleOut;
     const GradientStrip& strip =
-        side == BorderSide::Top      ? m_state.topStrip
-        : side == BorderSide::Bottom ? (middleOut ? m_state.topStrip : m_state.bottomStrip)
-        : side == BorderSide::Left   ? m_state.leftStrip
-                                     : (middleOut ? m_state.leftStrip : m_state.rightStrip);
-    const qint32 inner = checked::sub(m_state.bandWidth, 1, "BorderWidth - 1");
-    border::BandSurface& band = horizontal ? *m_state.horizontalBand : *m_state.verticalBand;
-    const QSize copySize = horizontal ? QSize(m_state.targetWidth, m_state.bandWidth)
-                                      : QSize(m_state.bandWidth, m_state.targetHeight);
+        side == BorderSide::Top      ? m_state->topStrip
+        : side == BorderSide::Bottom ? (middleOut ? m_state->topStrip : m_state->bottomStrip)
+        : side == BorderSide::Left   ? m_state->leftStrip
+                                     : (middleOut ? m_state->leftStrip : m_state->rightStrip);
+    const qint32 inner = checked::sub(m_state->bandWidth, 1, "BorderWidth - 1");
+    border::BandSurface& band = horizontal ? *m_state->horizontalBand : *m_state->verticalBand;
+    const QSize copySize = horizontal ? QSize(m_state->targetWidth, m_state->bandWidth)
+                                      : QSize(m_state->bandWidth, m_state->targetHeight);
     if (strip.isFilled()) {
         const QRect source =
-            horizontal ? QRect(0, 1, m_state.targetWidth, inner) : QRect(1, 0, inner, m_state.targetHeight);
+            horizontal ? QRect(0, 1, m_state->targetWidth, inner) : QRect(1, 0, inner, m_state->targetHeight);
         band.stretch(strip, source, copySize);
     }
-    QRegion placed = *m_state.sideRegions[size_t(side)];
+    QRegion placed = *m_state->sideRegions[size_t(side)];
     border::moveRegionTo(placed, at.x(), at.y());
     target.copyThrough(band.image(), placed, QRect(at, copySize));
-    m_state.lastCopies.push_back({side, horizontal, QRect(at, copySize)});
-    ++m_state.copyCount;
+    m_state->lastCopies.push_back({side, horizontal, QRect(at, copySize)});
+    ++m_state->copyCount;
 }

@@ -10,10 +10,11 @@
 #include <memory>
 
 #include "border/border_settings.h"
-#include "border/drawing_state.h"
 
 namespace border {
+enum class BorderSide : qint16;
 class BorderContainer;
+struct DrawingState;
 class DrawingSurface;
 class PropertyBag;
 class WidgetHost;
@@ -112,7 +113,7 @@ class MorphBorder : public QWidget {
     qint32 widthTwips() const { return m_widthTwips; }
     qint32 heightTwips() const { return m_heightTwips; }
     /// The control's drawing objects and sizes, for hosts and tests to inspect.
-    const border::DrawingState& drawingState() const { return m_state; }
+    const border::DrawingState& drawingState() const { return *m_state; }
 
     QSize sizeHint() const override;
     /// The 50 x 40 picture the control shows on its own window (also its icon in a form designer).
@@ -145,7 +146,7 @@ class MorphBorder : public QWidget {
     void paintSide(border::BorderSide side, QPoint at, border::DrawingSurface& target);
 
     border::BorderSettings m_settings;
-    border::DrawingState m_state;
+    std::unique_ptr<border::DrawingState> m_state;  // the drawing layer's objects, internal to it
     border::BorderContainer* m_container = nullptr;
     std::unique_ptr<border::WidgetHost> m_parentHost;  // the parent as container, when no host gave one
     QWidget* m_watchedParent = nullptr;

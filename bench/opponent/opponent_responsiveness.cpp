@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Measures the window while the computer thinks: the largest delay of a 10 ms timer during Hard's searches,
-// the time from Start Game or closing to the end of a running search, and the start-up cost of the session.
+// the time from Start Game or closing to the end of a running search, and the start-up cost of the players.
 //   opponent_responsiveness [searches] [cancels]      (offscreen unless QT_QPA_PLATFORM is set)
 #include <QApplication>
 #include <QDir>
@@ -18,13 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "window/computer_player.h"
-#include "window/form1.h"
-#include "window/game_session.h"
+#include "app/program.h"
+#include "play/computer_player.h"
+#include "play/game_controller.h"
+#include "window/game_window.h"
 
-using window::Form1;
-using window::GameSession;
-using window::Opponent;
+using play::Opponent;
 
 namespace {
 
@@ -83,9 +82,10 @@ bool waitFor(const std::function<bool()>& condition, int timeoutMs = 60000) {
 // Plays the person's moves (Yellow) against Hard, each answered by a search at Hard's own budget, while a
 // 10 ms timer ticks on the window's thread; its largest lateness is how long the window could not answer.
 void timerDelays(int searches) {
-    Form1 form;
-    GameSession session(form, {Opponent::ComputerRed, engine::Level::Hard}, nullptr);
-    session.setReplyDelay(std::chrono::milliseconds(0));
+    app::Program program({Opponent::ComputerRed, engine::Level::Hard});
+    play::GameController& game = program.controller();
+    window::GameWindow& form = program.window();
+    game.setReplyDelay(std::chrono::milliseconds(0));
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
 
@@ -120,8 +120,8 @@ void timerDelays(int searches) {
         lastTick = Clock::now();
         measuring = true;
         const Clock::time_point start = Clock::now();
-        form.playCell(cell);
-        if (!waitFor([&] { return !session.computerToMove(); })) {
+        game.person().choose(cell);
+        if (!waitFor([&] { return !game.awaitsOtherPlayer(); })) {
             std::printf("the computer did not answer move %d\n", form.game().moveCounter());
             std::exit(1);
         }
@@ -146,38 +146,38 @@ void cancels(int rounds) {
     std::vector<double> byCloseStopped;
     std::vector<double> byCloseGone;
     for (int r = 0; r < rounds; ++r) {
-        auto form = std::make_unique<Form1>();
-        auto session = std::make_unique<GameSession>(
-            *form, window::PlayOptions{Opponent::ComputerRed, engine::Level::Hard}, nullptr);
-        session->setBudget(endless);
-        session->setReplyDelay(std::chrono::milliseconds(0));
-        form->show();
-        (void)QTest::qWaitForWindowExposed(form.get());
+        auto program =
+            std::make_unique<app::Program>(play::PlayOptions{Opponent::ComputerRed, engine::Level::Hard});
+        play::GameController& game = program->controller();
+        window::GameWindow& form = program->window();
+        game.setBudget(endless);
+        game.setReplyDelay(std::chrono::milliseconds(0));
+        form.show();
+        (void)QTest::qWaitForWindowExposed(&form);
 
-        form->playCell(50);
-        if (!waitFor([&] { return session->computer() != nullptr && session->computer()->searching(); })) {
+        game.person().choose(50);
+        if (!waitFor([&] { return game.searchWorker().searching(); })) {
             std::printf("no search started\n");
             std::exit(1);
         }
         QTest::qWait(20 + r);  // well inside the search
         Clock::time_point start = Clock::now();
-        form->startNewGame();
-        while (session->computer()->searching()) {
+        game.newGame();
+        while (game.searchWorker().searching()) {
             std::this_thread::yield();
         }
         byNewGame.push_back(ms(Clock::now() - start));
 
-        form->playCell(50);
-        (void)waitFor([&] { return session->computer()->searching(); });
+        game.person().choose(50);
+        (void)waitFor([&] { return game.searchWorker().searching(); });
         QTest::qWait(20 + r);
         start = Clock::now();
-        form->close();
-        while (session->computer()->searching()) {
+        form.close();
+        while (game.searchWorker().searching()) {
             std::this_thread::yield();
         }
         byCloseStopped.push_back(ms(Clock::now() - start));
-        session.reset();
-        form.reset();
+        program.reset();
         byCloseGone.push_back(ms(Clock::now() - start));
     }
     const Summary n = summarize(byNewGame);
@@ -189,32 +189,31 @@ void cancels(int rounds) {
     std::printf("closing to thread and window gone, ms: median %.3f, worst %.3f\n", g.median, g.max);
 }
 
-// What the session adds at start-up, for each opponent: no thread and no engine until the first question.
+// What the owner of the game and its players add at start-up, for each opponent: no thread and no engine
+// until the first question.
 void startUp() {
     for (const Opponent opponent : {Opponent::Person, Opponent::ComputerRed, Opponent::ComputerYellow}) {
         const int threadsBefore = threadCount();
         const long rssBefore = residentKiB();
-        Form1 form;
-        const long rssWindow = residentKiB();
         QElapsedTimer timer;
         timer.start();
-        GameSession session(form, {opponent, engine::Level::Hard}, nullptr);
-        const qint64 sessionNs = timer.nsecsElapsed();
-        const long rssSession = residentKiB();
-        form.show();
-        (void)QTest::qWaitForWindowExposed(&form);
-        const bool engineAtShow = session.computer() != nullptr;
+        play::GameController game({opponent, engine::Level::Hard});
+        const qint64 playersNs = timer.nsecsElapsed();
+        const long rssPlayers = residentKiB();
+        app::Program program({opponent, engine::Level::Hard});
+        program.window().show();
+        (void)QTest::qWaitForWindowExposed(&program.window());
+        const bool engineAtShow = program.controller().searchWorker().started();
         const int threadsShown = threadCount();
         QTest::qWait(50);
         std::printf(
-            "%-16s session %.1f us, +%ld KiB; at the first paint: engine %s, threads %d -> %d; "
+            "%-16s owner and players %.1f us, +%ld KiB; at the first paint: engine %s, threads %d -> %d; "
             "50 ms later: engine %s, threads %d\n",
             opponent == Opponent::Person        ? "two people:"
             : opponent == Opponent::ComputerRed ? "computer Red:"
                                                 : "computer Yellow:",
-            double(sessionNs) / 1000.0, rssSession - rssWindow, engineAtShow ? "made" : "none", threadsBefore,
-            threadsShown, session.computer() != nullptr ? "made" : "none", threadCount());
-        (void)rssBefore;
+            double(playersNs) / 1000.0, rssPlayers - rssBefore, engineAtShow ? "made" : "none", threadsBefore,
+            threadsShown, program.controller().searchWorker().started() ? "made" : "none", threadCount());
     }
 }
 
@@ -224,7 +223,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     const int searches = argc > 1 ? std::atoi(argv[1]) : 40;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 20;
     startUp();

@@ -14,19 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "box_answerer.h"
 #include "long_play_report.h"
 #include "process_memory.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
-#include "window/form1.h"
+#include "window/game_window.h"
 #include "window_clicks.h"
 
 namespace {
 
 // One game from "&Start Game" to its 100th move, the cells in a random order with a mouse move before each
 // click; returns what differs from the model afterwards.
-std::string playOneGame(window::Form1& form, QPushButton* start, std::mt19937& random, long& events) {
+std::string playOneGame(window::GameWindow& form, QPushButton* start, std::mt19937& random, long& events) {
     window_clicks::clickAt(form, window_clicks::centreIn(&form, start));
     ReferenceModel model;
     model.startUp();
@@ -59,7 +60,8 @@ void BM_LongPlayWindow(benchmark::State& state) {
     ProcessMemory after;
     std::string fault;
     for (auto _ : state) {
-        window::Form1 form;
+        app::Program program;
+        window::GameWindow& form = program.window();
         form.show();
         if (!QTest::qWaitForWindowExposed(&form)) {
             state.SkipWithError("the window was not shown");

@@ -11,6 +11,7 @@
 #include <set>
 
 #include "border/border_error.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
 #include "test_host.h"
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "border/border_error.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
 #include "border/property_bag.h"
 #include "test_host.h"

@@ -3,10 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Varnokel developers
 # Installs the border library's development files into a scratch prefix, checks the tree, and builds and
 # runs a small program of someone else's against it with find_package(MorphBorder).
-#   cmake_package.sh <cmake> <build folder> <consumer source folder> <generator> <compile flags> <link flags>
+#   cmake_package.sh <cmake> <build folder> <consumer source folder> <generator> cxx=<compile flags> link=<link flags>
 # The consumer is built with the build's own flags, so that a sanitizer build's library links.
 set -euo pipefail
-cmake=$1 build=$2 consumer=$3 generator=$4 cxx_flags=$5 link_flags=$6
+cmake=$1 build=$2 consumer=$3 generator=$4 cxx_flags=${5#cxx=} link_flags=${6#link=}
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 keep_install_manifest "$build"
 
@@ -19,6 +19,11 @@ for file in include/border/morph_border.h include/border/border_host.h include/b
             "$libdir/cmake/MorphBorder/MorphBorderConfigVersion.cmake" \
             "$libdir/cmake/MorphBorder/MorphBorderTargets.cmake"; do
   [[ -f $prefix/$file ]] || fail "$file is not installed"
+done
+# The drawing layer's own headers stay inside.
+for internal in band_surface.h bitmap_info_header.h checked_math.h drawing_state.h gradient_strip.h side_region.h \
+                widget_host.h; do
+  [[ ! -e $prefix/include/border/$internal ]] || fail "the internal header $internal is installed"
 done
 # Nothing of the game comes with it.
 [[ ! -e $prefix/bin && ! -e $prefix/share ]] || fail "the development files install more: $(ls "$prefix")"

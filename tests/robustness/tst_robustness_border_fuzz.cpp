@@ -16,6 +16,7 @@
 
 #include "border/border_error.h"
 #include "border/border_host.h"
+#include "border/drawing_state.h"
 #include "border/image_surface.h"
 #include "border/morph_border.h"
 #include "border/ole_color.h"

@@ -6,11 +6,11 @@
 #include <QTest>
 #include <random>
 
+#include "app/command_line.h"
+#include "play/play_options.h"
 #include "random_seed.h"
-#include "window/command_line.h"
-#include "window/play_options.h"
 
-using window::CommandLine;
+using app::CommandLine;
 
 namespace {
 
@@ -19,7 +19,7 @@ enum class Outcome { Play, Print, Fail };
 struct Case {
     QStringList arguments;
     Outcome outcome = Outcome::Play;
-    std::optional<window::Opponent> opponent;
+    std::optional<play::Opponent> opponent;
     std::optional<engine::Level> level;
 };
 
@@ -70,10 +70,10 @@ class LineMaker {
                     }
                     // An option given twice takes its last value: only that one must be good.
                     if (computer) {
-                        c.opponent = window::opponentNamed(value);
+                        c.opponent = play::opponentNamed(value);
                         badOpponent = !c.opponent;
                     } else {
-                        c.level = window::levelNamed(value);
+                        c.level = play::levelNamed(value);
                         badLevel = !c.level;
                     }
                     break;

@@ -10,13 +10,13 @@
 #include <QTest>
 #include <random>
 
+#include "app/play_settings.h"
+#include "play/play_options.h"
 #include "random_seed.h"
-#include "window/play_options.h"
-#include "window/play_settings.h"
 
-using window::Opponent;
-using window::PlayOptions;
-using window::PlaySettings;
+using app::PlaySettings;
+using play::Opponent;
+using play::PlayOptions;
 
 namespace {
 
@@ -195,8 +195,8 @@ void SettingsFuzzTest::hostileFilesReadAndStoreClean() {
                  where(QStringLiteral("after a store: ") + stored.warnings.join(u'|')));
         QVERIFY2(stored.options == expected,
                  where(QStringLiteral("after a store it reads %1/%2, not %3/%4")
-                           .arg(window::nameOf(stored.options.opponent), window::nameOf(stored.options.level),
-                                window::nameOf(expected.opponent), window::nameOf(expected.level))));
+                           .arg(play::nameOf(stored.options.opponent), play::nameOf(stored.options.level),
+                                play::nameOf(expected.opponent), play::nameOf(expected.level))));
         QFile::remove(path);
     }
     qInfo("%ld files: %ld with a warning, %ld with a choice read from them", rounds, warned, read);

@@ -16,13 +16,14 @@
 #include <random>
 #include <vector>
 
+#include "app/program.h"
 #include "random_seed.h"
 #include "reference_model.h"
 #include "rules_comparison.h"
-#include "window/form1.h"
-#include "window/image_control.h"
+#include "window/controls/image_control.h"
+#include "window/game_window.h"
 
-using window::Form1;
+using window::GameWindow;
 using window::ImageControl;
 using window::PictureRef;
 
@@ -92,10 +93,12 @@ class Player {
 
     // Builds a new window, as the program does at start-up.
     QString openWindow() {
-        form_.reset();
-        form_ = std::make_unique<Form1>();
+        form_ = nullptr;
+        program_.reset();
+        program_ = std::make_unique<app::Program>();
+        form_ = &program_->window();
         form_->show();
-        if (!QTest::qWaitForWindowActive(form_.get())) {
+        if (!QTest::qWaitForWindowActive(form_)) {
             return QStringLiteral("the window did not become active");
         }
         model_ = ReferenceModel();
@@ -158,7 +161,7 @@ class Player {
     QString newGame() { return clickAt(centreOf(start_)); }
 
   private:
-    QPoint centreOf(const QWidget* w) const { return w->mapTo(form_.get(), w->rect().center()); }
+    QPoint centreOf(const QWidget* w) const { return w->mapTo(form_, w->rect().center()); }
 
     QPoint randomPoint() { return {below(form_->width()), below(form_->height())}; }
 
@@ -178,7 +181,7 @@ class Player {
 
     // The playable cell under a point of the window, or -1.
     int playableCellAt(QPoint p) const {
-        for (QWidget* w = form_->childAt(p); w != nullptr && w != form_.get(); w = w->parentWidget()) {
+        for (QWidget* w = form_->childAt(p); w != nullptr && w != form_; w = w->parentWidget()) {
             if (auto* cell = qobject_cast<ImageControl*>(w)) {
                 for (int i = 0; i < 144; ++i) {
                     if (form_->cell(i) == cell) {
@@ -246,6 +249,10 @@ class Player {
         } else if (start) {
             model_.newGame();
         }
+        // A result box is answered as soon as it shows; none may stay open after that.
+        if (closer_.seen.size() != boxesBefore) {
+            (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
+        }
         if (QApplication::activeModalWidget() != nullptr) {
             return QStringLiteral("a modal box is still open after the click");
         }
@@ -260,9 +267,9 @@ class Player {
         ++results;
         // The offscreen platform gives the activation back to no window when the box goes; a window
         // manager would give it back to the game's window, and so does this.
-        if (QApplication::activeWindow() != form_.get()) {
+        if (QApplication::activeWindow() != form_) {
             form_->activateWindow();
-            if (!QTest::qWaitForWindowActive(form_.get())) {
+            if (!QTest::qWaitForWindowActive(form_)) {
                 return QStringLiteral("the window did not become active again after the result box");
             }
         }
@@ -329,7 +336,8 @@ class Player {
     QStringList recent_;
     QPoint pointer_;
     BoxCloser closer_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<app::Program> program_;
+    GameWindow* form_ = nullptr;
     ReferenceModel model_;
     PictureRef yellow_;
     PictureRef red_;

@@ -11,20 +11,21 @@
 #include <cstdio>
 #include <exception>
 
+#include "app/program.h"
 #include "box_answerer.h"
-#include "window/form1.h"
+#include "window/game_window.h"
 #include "window_clicks.h"
 
 namespace {
 
 // The pointer first goes over the cell, as a real one does.
-void clickCell(window::Form1& form, int i) {
+void clickCell(window::GameWindow& form, int i) {
     window_clicks::moveOverCell(form, i);
     window_clicks::clickCell(form, i);
 }
 
 // The session; returns what went wrong, or nothing.
-const char* play(window::Form1& form, const BoxAnswerer& answerer) {
+const char* playSession(window::GameWindow& form, const BoxAnswerer& answerer) {
     for (int row = 1; row <= 10; ++row) {
         for (int column = 1; column <= 10; ++column) {
             clickCell(form, row * 12 + column);
@@ -49,18 +50,19 @@ const char* play(window::Form1& form, const BoxAnswerer& answerer) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
     BoxAnswerer answerer;
-    app.installEventFilter(&answerer);
+    application.installEventFilter(&answerer);
     const char* fault = nullptr;
     try {
-        window::Form1 form;
+        app::Program program;
+        window::GameWindow& form = program.window();
         form.show();
         QTimer::singleShot(0, &form, [&] {
             if (!QTest::qWaitForWindowExposed(&form)) {
                 fault = "the window was not shown";
             } else {
-                fault = play(form, answerer);
+                fault = playSession(form, answerer);
             }
             form.close();
         });

@@ -3,32 +3,43 @@
 // Sends mouse events to the game window as the window system does.
 #include "window_clicks.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
-#include "window/form1.h"
-#include "window/image_control.h"
+#include "window/controls/image_control.h"
+#include "window/game_window.h"
 
 namespace window_clicks {
+namespace {
+
+// Far longer than any box answerer of the tests takes.
+constexpr int kBoxPatience = 10000;
+
+}  // namespace
 
 QPoint centreIn(const QWidget* form, const QWidget* w) {
     return w->mapTo(form, w->rect().center());
 }
 
-void clickAt(window::Form1& form, QPoint p) {
+void clickAt(window::GameWindow& form, QPoint p) {
     QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, p);
+    // A box the click opened (the result) is answered before the player goes on.
+    if (QApplication::activeModalWidget() != nullptr) {
+        (void)QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, kBoxPatience);
+    }
 }
 
-void moveTo(window::Form1& form, QPoint p) {
+void moveTo(window::GameWindow& form, QPoint p) {
     QTest::mouseMove(form.windowHandle(), p);
 }
 
-void clickCell(window::Form1& form, int i) {
+void clickCell(window::GameWindow& form, int i) {
     clickAt(form, centreIn(&form, form.cell(i)));
 }
 
-void moveOverCell(window::Form1& form, int i) {
+void moveOverCell(window::GameWindow& form, int i) {
     moveTo(form, centreIn(&form, form.cell(i)));
 }
 

@@ -8,7 +8,7 @@
 class QWidget;
 
 namespace window {
-class Form1;
+class GameWindow;
 }
 
 namespace window_clicks {
@@ -16,12 +16,13 @@ namespace window_clicks {
 /// The centre of `w` in the coordinates of `form`, one of its ancestors.
 QPoint centreIn(const QWidget* form, const QWidget* w);
 
-/// A left click or a move of the pointer at `p`, in the window's client area.
-void clickAt(window::Form1& form, QPoint p);
-void moveTo(window::Form1& form, QPoint p);
+/// A left click or a move of the pointer at `p`, in the window's client area. A box that the click opens is
+/// answered (by the test's box answerer) before the click returns, as a player answers it before going on.
+void clickAt(window::GameWindow& form, QPoint p);
+void moveTo(window::GameWindow& form, QPoint p);
 
 /// A left click on, or a move of the pointer over, the centre of cell `i` (0 to 143).
-void clickCell(window::Form1& form, int i);
-void moveOverCell(window::Form1& form, int i);
+void clickCell(window::GameWindow& form, int i);
+void moveOverCell(window::GameWindow& form, int i);
 
 }  // namespace window_clicks

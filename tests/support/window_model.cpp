@@ -13,7 +13,7 @@ ReferenceModel startedGame() {
     return model;
 }
 
-void click(window::Form1& form, ReferenceModel& model, int i) {
+void click(window::GameWindow& form, ReferenceModel& model, int i) {
     model.click(i / 12, i % 12);
     window_clicks::clickCell(form, i);
 }

@@ -6,7 +6,7 @@
 #include "reference_model.h"
 
 namespace window {
-class Form1;
+class GameWindow;
 }
 
 namespace window_model {
@@ -20,6 +20,6 @@ constexpr int cellAt(int row, int column) {
 }
 
 /// A click on cell `i` (0 to 143) in the model, then the left click on its centre in the window.
-void click(window::Form1& form, ReferenceModel& model, int i);
+void click(window::GameWindow& form, ReferenceModel& model, int i);
 
 }  // namespace window_model

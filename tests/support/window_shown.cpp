@@ -5,10 +5,10 @@
 
 #include <QLabel>
 
-#include "window/form1.h"
-#include "window/image_control.h"
+#include "window/controls/image_control.h"
+#include "window/game_window.h"
 
-Shown Shown::of(const window::Form1& form) {
+Shown Shown::of(const window::GameWindow& form) {
     Shown shown;
     for (int i = 0; i < 144; ++i) {
         shown.pictures.push_back(form.cell(i)->picture());

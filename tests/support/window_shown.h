@@ -6,10 +6,10 @@
 #include <QString>
 #include <vector>
 
-#include "window/picture.h"
+#include "window/controls/picture.h"
 
 namespace window {
-class Form1;
+class GameWindow;
 }
 
 /// All the window shows of a game: each cell's picture and cursor, Image4 and the two scores.
@@ -20,7 +20,7 @@ struct Shown {
     QString yellowScore;
     QString redScore;
 
-    static Shown of(const window::Form1& form);
+    static Shown of(const window::GameWindow& form);
 
     bool operator==(const Shown&) const = default;
 

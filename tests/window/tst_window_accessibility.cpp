@@ -10,23 +10,25 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/program.h"
 #include "box_answerer.h"
 #include "game/game.h"
+#include "hand_player.h"
 #include "reference_model.h"
-#include "window/accessible_factory.h"
-#include "window/board_access.h"
-#include "window/cell_accessible.h"
-#include "window/focus_ring.h"
-#include "window/form1.h"
-#include "window/form1_description.h"
-#include "window/frame_control.h"
-#include "window/game_status.h"
-#include "window/image_control.h"
+#include "window/access/accessible_factory.h"
+#include "window/access/board_access.h"
+#include "window/access/cell_accessible.h"
+#include "window/access/game_status.h"
+#include "window/controls/focus_ring.h"
+#include "window/controls/frame_control.h"
+#include "window/controls/image_control.h"
+#include "window/form/game_window_description.h"
+#include "window/game_window.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
-using window::Form1;
 using window::GameStatus;
+using window::GameWindow;
 using window_model::cellAt;
 using window_model::startedGame;
 
@@ -100,18 +102,21 @@ class TestAccessibility : public QObject {
     // Lets the event loop run until every event queued so far has been handled.
     static void settle();
 
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<app::Program> m_program;
+    window::GameWindow* m_form = nullptr;
 };
 
 void TestAccessibility::init() {
-    m_form = std::make_unique<Form1>();
+    m_program = std::make_unique<app::Program>();
+    m_form = &m_program->window();
     m_form->show();
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestAccessibility::cleanup() {
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
 }
 
 void TestAccessibility::settle() {
@@ -134,7 +139,7 @@ void TestAccessibility::verifyNames(const ReferenceModel& model) {
 
 // The window is a window named by its title; its last child is the status, which is no widget.
 void TestAccessibility::windowAndStatus() {
-    QAccessibleInterface* window = accessible(m_form.get());
+    QAccessibleInterface* window = accessible(m_form);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral(" Nearest Neighbour Varnokel Game"));
     QAccessibleInterface* last = window->child(window->childCount() - 1);
@@ -187,7 +192,7 @@ void TestAccessibility::boardIsATable() {
 // and both serve fully once the access is there.
 void TestAccessibility::boardBeforeItsKeyboardAccess() {
     QWidget window;
-    window::AccessibleFactory::install();
+    window::access::installFactory();
     auto* frame = new window::FrameControl(&window);
     frame->setObjectName(window::kBoardFrameName.toString());
     std::array<window::ImageControl*, game::kCellCount> cells{};
@@ -225,7 +230,7 @@ void TestAccessibility::namesAndActionsFollowTheGame() {
         click(i, model);
         verifyNames(model);
     }
-    m_form->startNewGame();
+    m_program->controller().newGame();
     verifyNames(startedGame());
 }
 
@@ -261,12 +266,14 @@ void TestAccessibility::actionOnlyWhileTheBoardTakesMoves() {
     const QStringList none;
     const QStringList place{window::CellAccessible::placeAction()};
     QAccessibleActionInterface* empty = cellFace(cellAt(6, 6))->actionInterface();
-    m_form->setBoardLocked(true);
+    // A player elsewhere has Red's turn.
+    HandPlayer elsewhere;
+    m_program->controller().seat(game::Side::Red, &elsewhere);
     QCOMPARE(empty->actionNames(), none);
     empty->doAction(window::CellAccessible::placeAction());
     settle();
     QCOMPARE(m_form->game().moveCounter(), 1);
-    m_form->setBoardLocked(false);
+    m_program->controller().seat(game::Side::Red, nullptr);
     QCOMPARE(empty->actionNames(), place);
     empty->doAction(window::CellAccessible::placeAction());
     model.click(6, 6);
@@ -426,11 +433,11 @@ void TestAccessibility::statusFollowsTheWindow() {
             before.yellowToMove() ? game::Side::Yellow : game::Side::Red, game::CellIndex(i), turned,
             model.yellowToMove() ? game::Side::Yellow : game::Side::Red, std::nullopt, {}, {});
     }
-    m_form->playCell(game::CellIndex(cellAt(1, 1)));  // filled: no move, no news
+    m_program->controller().person().choose(game::CellIndex(cellAt(1, 1)));  // filled: no move, no news
     // Taking the last move back shows the game before it.
-    m_form->showGame(m_form->gameBeforeLastMove());
+    m_program->controller().takeBack();
     expected << GameStatus::positionSentence(3, game::Side::Red, 0, 0);
-    window_clicks::clickAt(*m_form, window_clicks::centreIn(m_form.get(), widget(u"Command1")));
+    window_clicks::clickAt(*m_form, window_clicks::centreIn(m_form, widget(u"Command1")));
     expected << QStringLiteral("New game. Yellow to move.");
     QStringList told;
     for (const QList<QVariant>& change : changes) {

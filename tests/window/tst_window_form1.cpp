@@ -21,18 +21,20 @@
 #include <random>
 #include <vector>
 
+#include "app/program.h"
 #include "border/border_error.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
 #include "reference_model.h"
-#include "window/form1.h"
-#include "window/frame_control.h"
-#include "window/image_control.h"
-#include "window/picture_box.h"
+#include "window/controls/frame_control.h"
+#include "window/controls/image_control.h"
+#include "window/controls/picture_box.h"
+#include "window/game_window.h"
 #include "window/pictures/built_in_pictures.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
-using window::Form1;
+using window::GameWindow;
 using window::ImageControl;
 using window::PictureRef;
 using window_model::startedGame;
@@ -79,7 +81,7 @@ class ResultBoxWatcher : public QObject {
         QString redScore;
     };
 
-    explicit ResultBoxWatcher(const Form1* form) : m_form(form) {
+    explicit ResultBoxWatcher(const window::GameWindow* form) : m_form(form) {
         connect(&m_timer, &QTimer::timeout, this, [this] { answer(); });
         m_timer.start(2);
     }
@@ -105,7 +107,7 @@ class ResultBoxWatcher : public QObject {
         }
     }
 
-    const Form1* m_form;
+    const window::GameWindow* m_form;
     QTimer m_timer;
 };
 
@@ -185,7 +187,7 @@ class TestForm1 : public QObject {
     }
     const PictureRef& yellow() const { return image(u"Image1", 0)->picture(); }
     const PictureRef& red() const { return image(u"Image3")->picture(); }
-    QPoint centreOf(const QWidget* w) const { return window_clicks::centreIn(m_form.get(), w); }
+    QPoint centreOf(const QWidget* w) const { return window_clicks::centreIn(m_form, w); }
     void clickAt(QPoint p) { window_clicks::clickAt(*m_form, p); }
     void moveTo(QPoint p) { window_clicks::moveTo(*m_form, p); }
     void clickCell(int i) { window_clicks::clickCell(*m_form, i); }
@@ -198,17 +200,20 @@ class TestForm1 : public QObject {
     }
     void verifyShows(const ReferenceModel& model);
 
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<app::Program> m_program;
+    window::GameWindow* m_form = nullptr;
 };
 
 void TestForm1::init() {
-    m_form = std::make_unique<Form1>();
+    m_program = std::make_unique<app::Program>();
+    m_form = &m_program->window();
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(m_form));
 }
 
 void TestForm1::cleanup() {
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
 }
 
 // Every cell's picture object, Image4's and the labels as the model says.
@@ -355,7 +360,7 @@ void TestForm1::fontsAndCaptions() {
 
 void TestForm1::focusAtStart() {
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     QCOMPARE(QApplication::focusWidget(), m_form->controls().widget(u"Command1"));
 }
 
@@ -371,7 +376,7 @@ void TestForm1::startKeys() {
     QFETCH(int, modifiers);
 
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
     ReferenceModel model = startedGame();
     play({50, 51, 64}, model);
     verifyShows(model);
@@ -406,7 +411,7 @@ void TestForm1::wholeGame() {
     QFETCH(QString, prompt);
     QFETCH(QString, title);
 
-    ResultBoxWatcher boxes(m_form.get());
+    ResultBoxWatcher boxes(m_form);
     ReferenceModel model = startedGame();
     const std::vector<int> order = playOrder(seed);
     std::mt19937 random(seed + 1000);
@@ -471,7 +476,7 @@ void TestForm1::newGame_data() {
 void TestForm1::newGame() {
     QFETCH(int, moves);
 
-    ResultBoxWatcher boxes(m_form.get());
+    ResultBoxWatcher boxes(m_form);
     std::vector<int> order = playOrder(1);
     ReferenceModel model = startedGame();
     play({order.begin(), order.begin() + moves}, model);
@@ -519,7 +524,7 @@ void TestForm1::outsideTheBoard_data() {
 void TestForm1::outsideTheBoard() {
     QFETCH(QPoint, point);
 
-    ResultBoxWatcher boxes(m_form.get());
+    ResultBoxWatcher boxes(m_form);
     ReferenceModel model = startedGame();
     play({50, 51}, model);
     moveTo(centreOf(m_form->cell(70)));
@@ -540,7 +545,7 @@ void TestForm1::outsideTheBoard() {
     if (const auto* cell = qobject_cast<const ImageControl*>(under)) {
         QVERIFY(cell->parentWidget()->objectName() != QStringLiteral("Frame1"));
     }
-    QCOMPARE((under ? under : m_form.get())->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE((under ? under : m_form)->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(boxes.seen.size(), 0);
 }
 
@@ -550,13 +555,13 @@ void TestForm1::moveRepaintsOnlyChangedCells() {
     // The repaints of a move reach the screen together, in one frame; once the last cell played has been
     // painted nothing of the earlier moves is pending.
     {
-        PaintRecorder earlier(m_form.get());
+        PaintRecorder earlier(m_form);
         play({50, 51, 13, 62}, model);
         QTRY_VERIFY(earlier.painted.contains(m_form->cell(62)));
     }
     moveTo(centreOf(m_form->cell(61)));
 
-    PaintRecorder recorder(m_form.get());
+    PaintRecorder recorder(m_form);
     model.click(61 / 12, 61 % 12);
     clickCell(61);
     const std::initializer_list<QWidget*> changed{m_form->cell(61), m_form->cell(62), m_form->cell(50),
@@ -567,11 +572,11 @@ void TestForm1::moveRepaintsOnlyChangedCells() {
 
     QRegion allowed;
     for (QWidget* w : changed) {
-        allowed += QRect(w->mapTo(m_form.get(), QPoint(0, 0)), w->size());
+        allowed += QRect(w->mapTo(m_form, QPoint(0, 0)), w->size());
     }
     QCOMPARE(recorder.region - allowed, QRegion());
     QVERIFY(!recorder.painted.contains(m_form->cell(51)));
-    QVERIFY(!recorder.painted.contains(m_form.get()));
+    QVERIFY(!recorder.painted.contains(m_form));
 }
 
 void TestForm1::borderPixels_data() {
@@ -732,7 +737,8 @@ void TestForm1::borderHost() {
 // The frame is painted while the stored settings are read and once more at start-up; a new game paints
 // none.
 void TestForm1::frameBeforeStartUp() {
-    Form1 form;
+    app::Program program;
+    const window::GameWindow& form = program.window();
     auto* border = form.controls().get<MorphBorder>(u"MorphBorder1");
     QCOMPARE(border->drawingState().copyCount, quint64(8));
     QCOMPARE(form.game().indicator(), std::optional(game::Side::Yellow));
@@ -776,7 +782,7 @@ void TestForm1::onePathForEveryMove() {
     };
     QList<Reported> reported;
     int newGames = 0;
-    connect(m_form.get(), &Form1::movePlayed, this,
+    connect(&m_program->controller(), &play::GameController::moveMade, this,
             [&](game::CellIndex cell, game::Side mover, const game::Changes& changes) {
                 QSet<int> changed;
                 for (game::CellIndex i : changes.cells()) {
@@ -785,7 +791,7 @@ void TestForm1::onePathForEveryMove() {
                 reported.append({cell, mover == game::Side::Yellow ? 'Y' : 'R', changed,
                                  m_form->cell(cell)->picture() != nullptr});
             });
-    connect(m_form.get(), &Form1::newGameStarted, this, [&] { ++newGames; });
+    connect(&m_program->controller(), &play::GameController::newGameStarted, this, [&] { ++newGames; });
 
     ReferenceModel model = startedGame();
     QList<Reported> expected;
@@ -806,7 +812,7 @@ void TestForm1::onePathForEveryMove() {
         if (byClick) {
             clickCell(i);
         } else {
-            m_form->playCell(game::CellIndex(i));
+            m_program->controller().person().choose(game::CellIndex(i));
         }
         verifyShows(model);
     }

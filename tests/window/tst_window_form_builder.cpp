@@ -6,10 +6,11 @@
 #include <array>
 
 #include "border/border_host.h"
+#include "border/drawing_state.h"
 #include "border/morph_border.h"
-#include "window/built_controls.h"
-#include "window/form_builder.h"
-#include "window/picture_box.h"
+#include "window/controls/picture_box.h"
+#include "window/form/built_controls.h"
+#include "window/form/form_builder.h"
 
 using window::ControlDescription;
 using window::ControlKind;
@@ -59,13 +60,13 @@ class TestFormBuilder : public QObject {
             .name = u"Form", .clientWidth = 1800, .clientHeight = 900, .controls = controls};
         QWidget form;
         ListedControls container;
-        container.built = window::FormBuilder::build(description, &form, &container);
+        container.built = window::form::build(description, &form, &container);
         auto* border = container.built.get<MorphBorder>(u"MorphBorder1");
         auto* box = container.built.get<window::PictureBox>(u"picture1");
         QVERIFY(border != nullptr && box != nullptr);
         QCOMPARE(border->drawingState().copyCount, quint64(0));
 
-        window::FormBuilder::restoreStoredSettings(description, container.built);
+        window::form::restoreStoredSettings(description, container.built);
         QCOMPARE((QVariantList{border->BorderWidth(), border->Color1(), border->TargetControlName()}),
                  (QVariantList{4, 255u, QString("PICTURE1")}));
         QCOMPARE(border->lastError(), MorphBorder::PaintError::NoError);

@@ -10,17 +10,18 @@
 #include <memory>
 #include <vector>
 
+#include "app/program.h"
 #include "box_answerer.h"
 #include "reference_model.h"
-#include "window/board_access.h"
-#include "window/focus_ring.h"
-#include "window/form1.h"
-#include "window/image_control.h"
+#include "window/access/board_access.h"
+#include "window/controls/focus_ring.h"
+#include "window/controls/image_control.h"
+#include "window/game_window.h"
 #include "window_clicks.h"
 #include "window_model.h"
 
 using window::BoardAccess;
-using window::Form1;
+using window::GameWindow;
 using window::PictureRef;
 using window_model::cellAt;
 using window_model::startedGame;
@@ -71,8 +72,11 @@ class KeysReachingWindow : public QObject {
     int count = 0;
 
   protected:
+    // Every key first asks the focus widget and then its ancestors whether they take it before a shortcut
+    // of the window does; a key the board lets pass asks the window too, whether a shortcut then takes it or
+    // it comes as a key press.
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key) {
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == m_key) {
             ++count;
         }
         return false;
@@ -144,18 +148,21 @@ class TestKeyboard : public QObject {
     void click(int i, ReferenceModel& model) { window_model::click(*m_form, model, i); }
     void verifyShows(const ReferenceModel& model);
 
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<app::Program> m_program;
+    window::GameWindow* m_form = nullptr;
 };
 
 void TestKeyboard::init() {
-    m_form = std::make_unique<Form1>();
+    m_program = std::make_unique<app::Program>();
+    m_form = &m_program->window();
     m_form->show();
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestKeyboard::cleanup() {
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
 }
 
 void TestKeyboard::focusCell(int row, int column) {
@@ -314,7 +321,7 @@ void TestKeyboard::filledCellTakesNoMove() {
     ReferenceModel model = startedGame();
     click(cellAt(8, 2), model);
     int moves = 0;
-    connect(m_form.get(), &Form1::movePlayed, this, [&moves] { ++moves; });
+    connect(&m_program->controller(), &play::GameController::moveMade, this, [&moves] { ++moves; });
     focusCell(8, 2);
     key(Qt::Key_Space);
     key(Qt::Key_Return);
@@ -385,12 +392,12 @@ void TestKeyboard::ringOnlyWithFocus() {
     const QImage after = m_form->grab().toImage();
 
     const qreal ratio = focused.devicePixelRatio();
-    const QRect cell(m_form->cell(cellAt(1, 1))->mapTo(m_form.get(), QPoint(0, 0)), QSize(48, 48));
+    const QRect cell(m_form->cell(cellAt(1, 1))->mapTo(m_form, QPoint(0, 0)), QSize(48, 48));
     QCOMPARE(changedPixels(before, focused) - scaled(cell, ratio), QRegion());
     // Back on Start Game, which now shows its own ring.
     const QWidget* start = widget(u"Command1");
     QCOMPARE(changedPixels(before, after) -
-                 scaled(QRect(start->mapTo(m_form.get(), QPoint(0, 0)), start->size()), ratio),
+                 scaled(QRect(start->mapTo(m_form, QPoint(0, 0)), start->size()), ratio),
              QRegion());
 
     // Inside the cell's two-pixel border: one white line, a black band of three, one white line.
@@ -413,7 +420,7 @@ void TestKeyboard::ringOnlyWithFocus() {
 void TestKeyboard::ringLeavesTheMouseAlone() {
     focusCell(2, 2);
     const int i = cellAt(2, 2);
-    const QPoint centre = window_clicks::centreIn(m_form.get(), m_form->cell(i));
+    const QPoint centre = window_clicks::centreIn(m_form, m_form->cell(i));
     QCOMPARE(m_form->childAt(centre), m_form->cell(i));
     window_clicks::moveTo(*m_form, centre);
     QCOMPARE(m_form->cell(i)->mouseIcon(), picture(u"Image1"));

@@ -8,8 +8,8 @@
 #include <QtMath>
 #include <memory>
 
-#include "window/persistent_surface.h"
-#include "window/picture.h"
+#include "window/controls/persistent_surface.h"
+#include "window/controls/picture.h"
 
 using window::PersistentSurface;
 

@@ -13,14 +13,15 @@
 #include <QtTest>
 #include <memory>
 
-#include "window/form1.h"
-#include "window/frame_control.h"
-#include "window/image_control.h"
-#include "window/picture_box.h"
+#include "app/program.h"
+#include "window/controls/frame_control.h"
+#include "window/controls/image_control.h"
+#include "window/controls/picture_box.h"
+#include "window/game_window.h"
 #include "window/pictures/picture_reader.h"
 #include "window_clicks.h"
 
-using window::Form1;
+using window::GameWindow;
 using window::ImageControl;
 
 namespace {
@@ -114,43 +115,47 @@ class TestWindowScale : public QObject {
 
   private:
     // A window shown on the screen of this factor.
-    Form1* showOn(qreal factor);
+    GameWindow* showOn(qreal factor);
 
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<app::Program> m_program;
+    window::GameWindow* m_form = nullptr;
     QList<QRect> m_unscaled;  ///< every control's geometry on the screen that does not scale
 };
 
-Form1* TestWindowScale::showOn(qreal factor) {
+GameWindow* TestWindowScale::showOn(qreal factor) {
     QScreen* screen = screenOf(factor);
     if (screen == nullptr) {
         return nullptr;
     }
-    m_form = std::make_unique<Form1>();
+    m_program = std::make_unique<app::Program>();
+    m_form = &m_program->window();
     m_form->setScreen(screen);
     m_form->move(screen->geometry().center() - m_form->rect().center());
     m_form->show();
-    if (!QTest::qWaitForWindowExposed(m_form.get()) || !qFuzzyCompare(m_form->devicePixelRatioF(), factor)) {
+    if (!QTest::qWaitForWindowExposed(m_form) || !qFuzzyCompare(m_form->devicePixelRatioF(), factor)) {
         return nullptr;
     }
-    return m_form.get();
+    return m_form;
 }
 
 void TestWindowScale::initTestCase() {
-    Form1* form = showOn(1);
+    GameWindow* form = showOn(1);
     QVERIFY(form != nullptr);
     for (int i = 0; i < form->controls().count(); ++i) {
         m_unscaled << form->controls().at(i).widget->geometry();
     }
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
 }
 
 void TestWindowScale::cleanup() {
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
 }
 
 void TestWindowScale::screensScale() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     QCOMPARE(form->screen(), screenOf(factor));
     QCOMPARE(form->devicePixelRatioF(), factor);
@@ -162,7 +167,7 @@ void TestWindowScale::screensScale() {
 // the device pixel its place scales to.
 void TestWindowScale::controlsAtTheirScaledPlaces() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     QCOMPARE(form->controls().count(), m_unscaled.size());
     for (int i = 0; i < form->controls().count(); ++i) {
@@ -188,7 +193,7 @@ void TestWindowScale::controlsAtTheirScaledPlaces() {
 // Every text fits its control as laid out on this screen's font metrics.
 void TestWindowScale::textsFit() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     int checked = 0;
     for (int i = 0; i < form->controls().count(); ++i) {
@@ -246,7 +251,7 @@ void TestWindowScale::picturesFromTheMatchingRendering() {
     QFETCH(qreal, factor);
     QFETCH(QString, control);
     QFETCH(QString, picture);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     QWidget* w = form->controls().widget(control, control == QStringLiteral("Image1") ? 0 : -1);
     QVERIFY(w != nullptr);
@@ -288,7 +293,7 @@ void TestWindowScale::picturesFromTheMatchingRendering() {
 // matching rendering, with its hot spot at the centre.
 void TestWindowScale::cursorAtTheScreensScale() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     window_clicks::clickCell(*form, 50);
     window_clicks::moveOverCell(*form, 51);
@@ -318,7 +323,7 @@ void TestWindowScale::cursorAtTheScreensScale() {
 // rows' ink best repeats.
 void TestWindowScale::wrappedLinesStandApart() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     QWidget* label = form->controls().widget(u"lblInstruct");
     const QImage shot = label->grab().toImage();
@@ -355,7 +360,7 @@ void TestWindowScale::wrappedLinesStandApart() {
 // is painted at device resolution.
 void TestWindowScale::frameAtEveryScale() {
     QFETCH(qreal, factor);
-    Form1* form = showOn(factor);
+    GameWindow* form = showOn(factor);
     QVERIFY(form != nullptr);
     const QImage shot = form->grab().toImage();
     const auto at = [&](int x, int y) { return shot.pixelColor(devicePixel(QPoint(x, y), factor)); };

@@ -17,45 +17,32 @@
 #include <random>
 #include <vector>
 
+#include "app/play_settings.h"
+#include "app/program.h"
 #include "box_answerer.h"
 #include "engine/engine.h"
 #include "engine/position.h"
-#include "window/cell_mark.h"
-#include "window/computer_player.h"
-#include "window/form1.h"
-#include "window/game_session.h"
-#include "window/image_control.h"
-#include "window/play_settings.h"
+#include "play/computer_player.h"
+#include "play/game_controller.h"
+#include "search_budgets.h"
+#include "window/controls/cell_mark.h"
+#include "window/controls/image_control.h"
+#include "window/game_actions.h"
+#include "window/game_window.h"
 #include "window_clicks.h"
 #include "window_shown.h"
 
-using window::Form1;
-using window::GameSession;
+using play::Opponent;
+using play::PlayOptions;
+using window::GameWindow;
 using window::ImageControl;
-using window::Opponent;
 using window::PictureRef;
-using window::PlayOptions;
 
-Q_DECLARE_METATYPE(window::Opponent)
+Q_DECLARE_METATYPE(play::Opponent)
 
 namespace {
 
-// A search this small is quick in every build, and a node budget gives the same move on every machine.
-engine::Budget smallBudget() {
-    engine::Budget budget;
-    budget.nodes = 3000;
-    return budget;
-}
-
-// A search of this budget runs for hours unless it is stopped.
-engine::Budget endlessBudget() {
-    engine::Budget budget;
-    budget.nodes = std::uint64_t(1) << 50;
-    return budget;
-}
-
-// The longest a test waits for the computer: far beyond what a small search takes under a sanitizer.
-constexpr int kPatience = 30000;
+using search_budgets::kPatience;
 
 // The cells that are filled differently in two games.
 QString boardDifference(const game::Game& a, const game::Game& b) {
@@ -102,7 +89,7 @@ class TestWindowSession : public QObject {
     void clickCell(int i) { window_clicks::clickCell(*m_form, i); }
     void clickStart() {
         window_clicks::clickAt(*m_form,
-                               window_clicks::centreIn(m_form.get(), m_form->controls().widget(u"Command1")));
+                               window_clicks::centreIn(m_form, m_form->controls().widget(u"Command1")));
     }
     void key(const QKeySequence& sequence) { QTest::keySequence(m_form->windowHandle(), sequence); }
     // The first of `preferred` that is still empty (the computer may have taken one), else any empty cell.
@@ -119,19 +106,20 @@ class TestWindowSession : public QObject {
         }
         return -1;
     }
+    play::GameController& game() const { return m_program->controller(); }
     bool waitForComputer() {
-        return QTest::qWaitFor([this] { return !m_session->computerToMove(); }, kPatience);
+        return QTest::qWaitFor([this] { return !game().awaitsOtherPlayer(); }, kPatience);
     }
     // The engine's move for the window's game, found apart from the window.
     game::CellIndex expectedMove(const game::Game& game) const {
         engine::Engine engine;
-        return engine.search(engine::Position::fromGame(game), smallBudget()).move;
+        return engine.search(engine::Position::fromGame(game), search_budgets::small()).move;
     }
 
     QTemporaryDir m_dir;
-    std::unique_ptr<window::PlaySettings> m_stored;
-    std::unique_ptr<Form1> m_form;
-    std::unique_ptr<GameSession> m_session;
+    std::unique_ptr<app::PlaySettings> m_stored;
+    std::unique_ptr<app::Program> m_program;
+    window::GameWindow* m_form = nullptr;
     BoxAnswerer m_boxes;
 };
 
@@ -144,23 +132,23 @@ void TestWindowSession::init() {
     m_boxes.answered = 0;
     const QString file = m_dir.filePath(QStringLiteral("%1.conf").arg(QTest::currentTestFunction()));
     QFile::remove(file);
-    m_stored = std::make_unique<window::PlaySettings>(file, nullptr);
+    m_stored = std::make_unique<app::PlaySettings>(file, nullptr);
 }
 
 void TestWindowSession::cleanup() {
-    m_session.reset();
-    m_form.reset();
+    m_form = nullptr;
+    m_program.reset();
     m_stored.reset();
     qApp->removeEventFilter(&m_boxes);
 }
 
 void TestWindowSession::start(const PlayOptions& options) {
-    m_form = std::make_unique<Form1>();
-    m_session = std::make_unique<GameSession>(*m_form, options, m_stored.get());
-    m_session->setReplyDelay(std::chrono::milliseconds(0));
-    m_session->setBudget(smallBudget());
+    m_program = std::make_unique<app::Program>(options, m_stored.get());
+    m_form = &m_program->window();
+    game().setReplyDelay(std::chrono::milliseconds(0));
+    game().setBudget(search_budgets::small());
     m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
 }
 
 void TestWindowSession::computerAnswers_data() {
@@ -193,41 +181,42 @@ void TestWindowSession::computerAnswers() {
         expected.clickCell(reply);
 
         clickCell(personMove);
-        QCOMPARE(m_session->lastMoveMark(), std::nullopt);
+        QCOMPARE(m_form->lastMoveMark(), std::nullopt);
         QVERIFY(waitForComputer());
         QVERIFY2(boardDifference(m_form->game(), expected).isEmpty(),
                  qPrintable(boardDifference(m_form->game(), expected)));
         QCOMPARE(m_form->game().moveCounter(), expected.moveCounter());
         QCOMPARE(m_form->controls().get<ImageControl>(u"Image4")->picture(), personPicture);
         QCOMPARE(m_form->cell(reply)->mouseIcon(), personPicture);
-        QCOMPARE(m_session->lastMoveMark(), std::optional(reply));
-        QVERIFY(!m_form->boardLocked());
+        QCOMPARE(m_form->lastMoveMark(), std::optional(reply));
+        QVERIFY(m_form->boardTakesMoves());
     }
 }
 
 // The reply is found long before the delay is over, and waits for it.
 void TestWindowSession::replyWaitsForTheDelay() {
     start({Opponent::ComputerRed, engine::Level::Medium});
-    m_session->setReplyDelay(std::chrono::hours(1));
+    game().setReplyDelay(std::chrono::hours(1));
     clickCell(50);
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && !m_session->computer()->thinking(),
-                             kPatience);
-    QVERIFY(m_session->computerToMove());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        game().computer() != nullptr && game().searchWorker().started() && !game().computer()->thinking(),
+        kPatience);
+    QVERIFY(game().awaitsOtherPlayer());
     QCOMPARE(m_form->game().moveCounter(), 1);
-    QVERIFY(m_form->boardLocked());
+    QVERIFY(!m_form->boardTakesMoves());
 }
 
 // While the computer thinks, clicks and keys on the board change nothing.
 void TestWindowSession::boardLockedWhileThinking() {
     start({Opponent::ComputerRed, engine::Level::Medium});
-    m_session->setBudget(endlessBudget());
+    game().setBudget(search_budgets::endless());
     clickCell(50);
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && m_session->computer()->searching(),
-                             kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(game().searchWorker().searching(), kPatience);
     const Shown thinking = Shown::of(*m_form);
     clickCell(51);
     QCOMPARE(m_form->game().moveCounter(), 1);
-    QVERIFY(!m_form->playCell(52));
+    game().person().choose(52);
+    QCOMPARE(m_form->game().moveCounter(), 1);
     // Nor does the key that places a spider from the board's focus cell.
     QWidget* board = m_form->controls().widget(u"Frame1");
     board->setFocus(Qt::TabFocusReason);
@@ -236,7 +225,7 @@ void TestWindowSession::boardLockedWhileThinking() {
     QCoreApplication::processEvents();  // a key's placing comes with the next turn of the event loop
     QCOMPARE(m_form->game().moveCounter(), 1);
     QVERIFY(Shown::of(*m_form).pictures == thinking.pictures);
-    QVERIFY(m_session->computer()->searching());
+    QVERIFY(game().searchWorker().searching());
     // Once the computer is to move no longer, the same key places a spider.
     clickStart();
     board->setFocus(Qt::TabFocusReason);
@@ -256,26 +245,26 @@ void TestWindowSession::startGameCancels() {
     QFETCH(bool, searching);
     start({Opponent::ComputerRed, engine::Level::Medium});
     if (searching) {
-        m_session->setBudget(endlessBudget());
+        game().setBudget(search_budgets::endless());
     } else {
-        m_session->setReplyDelay(std::chrono::hours(1));
+        game().setReplyDelay(std::chrono::hours(1));
     }
     clickCell(50);
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr &&
-                                 m_session->computer()->searching() == searching &&
-                                 m_session->computer()->thinking() == searching,
+    QTRY_VERIFY_WITH_TIMEOUT(game().computer() != nullptr && game().searchWorker().started() &&
+                                 game().searchWorker().searching() == searching &&
+                                 game().computer()->thinking() == searching,
                              kPatience);
     clickStart();
-    QVERIFY(!m_session->computerToMove());
-    QVERIFY(!m_session->computer()->thinking());
+    QVERIFY(!game().awaitsOtherPlayer());
+    QVERIFY(!game().computer()->thinking());
     // An endless search returns only when it is stopped.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_session->computer()->searching(), kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(!game().searchWorker().searching(), kPatience);
     QCOMPARE(m_form->game().moveCounter(), 0);
-    QVERIFY(!m_form->boardLocked());
+    QVERIFY(m_form->boardTakesMoves());
 
     // The new game goes on with the person's move and the computer's answer to it.
-    m_session->setBudget(smallBudget());
-    m_session->setReplyDelay(std::chrono::milliseconds(0));
+    game().setBudget(search_budgets::small());
+    game().setReplyDelay(std::chrono::milliseconds(0));
     clickCell(70);
     QVERIFY(waitForComputer());
     QCOMPARE(m_form->game().moveCounter(), 2);
@@ -285,13 +274,12 @@ void TestWindowSession::startGameCancels() {
 // Closing the window ends the search at once.
 void TestWindowSession::closingCancels() {
     start({Opponent::ComputerRed, engine::Level::Hard});
-    m_session->setBudget(endlessBudget());
+    game().setBudget(search_budgets::endless());
     clickCell(50);
-    QTRY_VERIFY_WITH_TIMEOUT(m_session->computer() != nullptr && m_session->computer()->searching(),
-                             kPatience);
+    QTRY_VERIFY_WITH_TIMEOUT(game().searchWorker().searching(), kPatience);
     QVERIFY(m_form->close());
-    QVERIFY(!m_session->computerToMove());
-    QTRY_VERIFY_WITH_TIMEOUT(!m_session->computer()->searching(), kPatience);
+    QVERIFY(!game().awaitsOtherPlayer());
+    QTRY_VERIFY_WITH_TIMEOUT(!game().searchWorker().searching(), kPatience);
     QCOMPARE(m_form->game().moveCounter(), 1);
 }
 
@@ -320,7 +308,7 @@ void TestWindowSession::takeBackAndRedo() {
         personMoves.push_back(cell);
         window_clicks::moveOverCell(*m_form, cell);
         before.push_back(Shown::of(*m_form));
-        marksBefore.push_back(m_session->lastMoveMark());
+        marksBefore.push_back(m_form->lastMoveMark());
         clickCell(cell);
     }
     QVERIFY(waitForComputer());
@@ -328,33 +316,33 @@ void TestWindowSession::takeBackAndRedo() {
     const int endMoves = m_form->game().moveCounter();
 
     for (int k = int(personMoves.size()) - 1; k >= 2; --k) {
-        QVERIFY(m_session->canTakeBack());
+        QVERIFY(game().canTakeBack());
         key(QKeySequence(QStringLiteral("Ctrl+Z")));
         QVERIFY2(Shown::of(*m_form) == before[std::size_t(k)],
                  qPrintable(QStringLiteral("take-back %1").arg(k)));
-        QCOMPARE(m_session->lastMoveMark(), marksBefore[std::size_t(k)]);
+        QCOMPARE(m_form->lastMoveMark(), marksBefore[std::size_t(k)]);
         QCOMPARE(m_form->game().moveCounter(), endMoves - movesPerTakeBack * (int(personMoves.size()) - k));
-        QVERIFY(!m_form->boardLocked());
+        QVERIFY(m_form->boardTakesMoves());
     }
     for (std::size_t k = 3; k < personMoves.size(); ++k) {
-        QVERIFY(m_session->canRedo());
+        QVERIFY(game().canRedo());
         key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-        QVERIFY(!m_session->computerToMove());
+        QVERIFY(!game().awaitsOtherPlayer());
         QVERIFY2(Shown::of(*m_form).withoutCursors() == before[k].withoutCursors(),
                  qPrintable(QStringLiteral("redo to %1").arg(k)));
-        QCOMPARE(m_session->lastMoveMark(), marksBefore[k]);
+        QCOMPARE(m_form->lastMoveMark(), marksBefore[k]);
     }
     key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     QVERIFY(Shown::of(*m_form) == end);
-    QVERIFY(!m_session->canRedo());
+    QVERIFY(!game().canRedo());
 
     // A new move after a take-back ends what can be made again.
     key(QKeySequence(QStringLiteral("Ctrl+Z")));
-    QVERIFY(m_session->canRedo());
+    QVERIFY(game().canRedo());
     const int other = freeCell({110, 111, 112});
     clickCell(other);
     QVERIFY(waitForComputer());
-    QVERIFY(!m_session->canRedo());
+    QVERIFY(!game().canRedo());
     const Shown afterOther = Shown::of(*m_form);
     key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
     QVERIFY(Shown::of(*m_form) == afterOther);
@@ -374,8 +362,8 @@ void TestWindowSession::resultAgainAfterTakeBack() {
     QFETCH(Opponent, opponent);
     QFETCH(bool, byRedo);
     start({opponent, engine::Level::Easy});
-    m_session->setBudget(std::nullopt);
-    m_session->setSeed(7);
+    game().setBudget(std::nullopt);
+    game().setSeed(7);
 
     while (m_form->game().moveCounter() < game::kPlayableCount) {
         QVERIFY(waitForComputer());
@@ -396,7 +384,7 @@ void TestWindowSession::resultAgainAfterTakeBack() {
     // The offscreen platform gives the activation back to no window when the box goes; a window manager
     // gives it back to the game's window, and so does this, for the keys to reach it.
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_form));
 
     key(QKeySequence(QStringLiteral("Ctrl+Z")));
     QCOMPARE(m_form->game().moveCounter(), 99);
@@ -422,7 +410,7 @@ void TestWindowSession::suggestMove() {
     clickCell(50);
     const game::CellIndex best = expectedMove(m_form->game());
     key(QKeySequence(Qt::Key_H));
-    QTRY_COMPARE_WITH_TIMEOUT(m_session->suggestionMark(), std::optional(best), kPatience);
+    QTRY_COMPARE_WITH_TIMEOUT(m_form->suggestionMark(), std::optional(best), kPatience);
     auto* mark = m_form->findChild<window::CellMark*>(QStringLiteral("SuggestionMark"));
     QVERIFY(mark != nullptr && mark->isVisible());
     QCOMPARE(mark->geometry(), m_form->cell(best)->geometry());
@@ -433,7 +421,7 @@ void TestWindowSession::suggestMove() {
     // The mark lets the click through to the cell.
     clickCell(best);
     QVERIFY(!m_form->game().isEmpty(best));
-    QCOMPARE(m_session->suggestionMark(), std::nullopt);
+    QCOMPARE(m_form->suggestionMark(), std::nullopt);
     QVERIFY(!mark->isVisible());
 }
 
@@ -453,8 +441,7 @@ void TestWindowSession::menuOpens() {
     if (how == "cell" || how == "heading") {
         QWidget* w = how == "cell" ? static_cast<QWidget*>(m_form->cell(50))
                                    : m_form->controls().widget(u"Label_HEADING");
-        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {},
-                          window_clicks::centreIn(m_form.get(), w));
+        QTest::mouseClick(m_form->windowHandle(), Qt::RightButton, {}, window_clicks::centreIn(m_form, w));
     } else if (how == "Shift+F10") {
         key(QKeySequence(QStringLiteral("Shift+F10")));
     } else {
@@ -465,7 +452,7 @@ void TestWindowSession::menuOpens() {
                                 focus->mapToGlobal(focus->rect().center()));
         QApplication::sendEvent(focus, &event);
     }
-    QMenu* menu = m_session->menu();
+    QMenu* menu = m_program->actions().menu();
     QTRY_VERIFY(menu->isVisible());
     QCOMPARE(m_boxes.answered, 0L);
     QStringList names;
@@ -484,21 +471,21 @@ void TestWindowSession::menuOpens() {
 void TestWindowSession::menuChoicesApplyNextGame() {
     start({Opponent::Person, engine::Level::Medium});
     clickCell(50);
-    m_session->opponentAction(Opponent::ComputerYellow)->trigger();
-    m_session->levelAction(engine::Level::Easy)->trigger();
+    m_program->actions().opponentAction(Opponent::ComputerYellow)->trigger();
+    m_program->actions().levelAction(engine::Level::Easy)->trigger();
     const QSettings stored(m_stored->fileName(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("computer")).toString(), QStringLiteral("yellow"));
     QCOMPARE(stored.value(QStringLiteral("level")).toString(), QStringLiteral("easy"));
-    QCOMPARE(m_session->currentOptions(), (PlayOptions{Opponent::Person, engine::Level::Medium}));
-    QVERIFY(m_session->opponentAction(Opponent::ComputerYellow)->isChecked());
+    QCOMPARE(game().options(), (PlayOptions{Opponent::Person, engine::Level::Medium}));
+    QVERIFY(m_program->actions().opponentAction(Opponent::ComputerYellow)->isChecked());
 
     // This game stays a game of two people: Red's move is the person's.
     clickCell(51);
     QCOMPARE(m_form->game().moveCounter(), 2);
-    QVERIFY(!m_session->computerToMove());
+    QVERIFY(!game().awaitsOtherPlayer());
 
     clickStart();
-    QCOMPARE(m_session->currentOptions(), (PlayOptions{Opponent::ComputerYellow, engine::Level::Easy}));
+    QCOMPARE(game().options(), (PlayOptions{Opponent::ComputerYellow, engine::Level::Easy}));
     QVERIFY(waitForComputer());
     QCOMPARE(m_form->game().moveCounter(), 1);
     QCOMPARE(m_form->game().sideToMove(), game::Side::Red);
@@ -515,8 +502,9 @@ void TestWindowSession::twoPeopleNeedNoEngine() {
     clickStart();
     clickCell(70);
     QCOMPARE(m_form->game().moveCounter(), 1);
-    QCOMPARE(m_session->computer(), nullptr);
-    QVERIFY(!m_form->boardLocked());
+    QCOMPARE(game().computer(), nullptr);
+    QVERIFY(!game().searchWorker().started());
+    QVERIFY(m_form->boardTakesMoves());
 }
 
 void TestWindowSession::randomPlayWithTakeBacks_data() {
@@ -543,9 +531,10 @@ void TestWindowSession::randomPlayWithTakeBacks() {
     };
     std::vector<Position> line{{m_form->game(), std::nullopt}};
     std::vector<Position> undone;  // the nearest last
-    connect(m_form.get(), &Form1::movePlayed, this, [&](game::CellIndex, game::Side mover) {
-        line.push_back({m_form->game(), mover});
-    });
+    connect(&m_program->controller(), &play::GameController::moveMade, this,
+            [&](game::CellIndex, game::Side mover) {
+                line.push_back({m_form->game(), mover});
+            });
 
     std::mt19937 random(seed);
     // Take-backs and redos as often as moves, so that long runs of each come up.
@@ -561,7 +550,7 @@ void TestWindowSession::randomPlayWithTakeBacks() {
             }
         } else if (roll < 65) {
             what = QStringLiteral("take back");
-            const bool can = m_session->canTakeBack();
+            const bool can = game().canTakeBack();
             // Back to before the last move that is not the computer's.
             std::size_t keep = line.size();
             while (keep > 1 && computer && line[keep - 1].mover == computer) {
@@ -578,7 +567,7 @@ void TestWindowSession::randomPlayWithTakeBacks() {
             }
         } else if (roll < 90) {
             what = QStringLiteral("redo");
-            const bool can = m_session->canRedo();
+            const bool can = game().canRedo();
             QCOMPARE(can, !undone.empty());
             const std::size_t made = line.size();
             key(QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
@@ -594,8 +583,7 @@ void TestWindowSession::randomPlayWithTakeBacks() {
         } else if (roll < 95) {
             what = QStringLiteral("hint");
             key(QKeySequence(Qt::Key_H));
-            QTRY_VERIFY_WITH_TIMEOUT(m_session->canSuggest() || m_form->game().moveCounter() == 100,
-                                     kPatience);
+            QTRY_VERIFY_WITH_TIMEOUT(game().canSuggest() || m_form->game().moveCounter() == 100, kPatience);
         } else {
             what = QStringLiteral("new game");
             clickStart();
@@ -605,7 +593,7 @@ void TestWindowSession::randomPlayWithTakeBacks() {
         if (m_boxes.answered > 0) {
             // After a result box the window must be active again for the keys to reach it.
             m_form->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+            QVERIFY(QTest::qWaitForWindowActive(m_form));
         }
         QVERIFY(waitForComputer());
         const game::Game& shown = m_form->game();
@@ -622,7 +610,7 @@ void TestWindowSession::randomPlayWithTakeBacks() {
         }
         if (computer && shown.moveCounter() < game::kPlayableCount) {
             QVERIFY(shown.sideToMove() != *computer);
-            QVERIFY(!m_form->boardLocked());
+            QVERIFY(m_form->boardTakesMoves());
         }
     }
 }

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// A mark over one cell of the board: the computer's last move, or a suggested move.
+#include "window/controls/cell_mark.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPainter>
+#include <mutex>
+
+namespace window {
+namespace {
+
+QAccessibleInterface* markAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("window::CellMark") && object != nullptr && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
+QString describe(CellMark::Kind kind) {
+    return kind == CellMark::Kind::LastMove ? QStringLiteral("the computer's last move")
+                                            : QStringLiteral("suggested move");
+}
+
+}  // namespace
+
+CellMark::CellMark(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {
+    static std::once_flag factory;
+    std::call_once(factory, [] { QAccessible::installFactory(markAccessible); });
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setObjectName(kind == Kind::LastMove ? QStringLiteral("LastMoveMark") : QStringLiteral("SuggestionMark"));
+    setAccessibleName(describe(kind));
+    hide();
+}
+
+void CellMark::mark(QWidget* cell, const QString& cellName) {
+    if (m_cell != nullptr && m_cell != cell) {
+        m_cell->setAccessibleDescription({});
+    }
+    m_cell = cell;
+    if (cell == nullptr) {
+        hide();
+        return;
+    }
+    setGeometry(cell->geometry());
+    setAccessibleName(QStringLiteral("%1: %2").arg(describe(m_kind), cellName));
+    cell->setAccessibleDescription(describe(m_kind));
+    raise();
+    show();
+    update();
+}
+
+void CellMark::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // White around a dark colour shows on both spiders and on the empty cell's grey.
+    if (m_kind == Kind::LastMove) {
+        const QRectF dot(4.5, 4.5, 10, 10);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(QColor(0, 0, 192));
+        painter.drawEllipse(dot);
+    } else {
+        const QRectF ring = QRectF(rect()).adjusted(10.5, 10.5, -10.5, -10.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 6));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(QColor(0, 144, 0), 3));
+        painter.drawEllipse(ring);
+    }
+}
+
+}  // namespace window

@@ -1,0 +1,282 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// The game window: built from its description, hosting the border control, showing the game it is given.
+#include "window/game_window.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpacerItem>
+
+#include "border/border_error.h"
+#include "border/morph_border.h"
+#include "border/ole_color.h"
+#include "game/game.h"
+#include "play/game_controller.h"
+#include "window/controls/cell_mark.h"
+#include "window/controls/image_control.h"
+#include "window/form/form_builder.h"
+#include "window/form/game_window_description.h"
+#include "window/texts.h"
+
+namespace window {
+namespace {
+
+// Room in a title bar beside the title for the window manager's icon and buttons.
+constexpr int kTitleBarButtons = 110;
+
+QString fromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+}  // namespace
+
+GameWindow::GameWindow(play::GameController& controller, QWidget* parent)
+    : QWidget(parent),
+      m_controller(controller),
+      m_surface(
+          this,
+          border::colorFromOle(gameWindowDescription().backColor, palette()).value_or(QColor(Qt::white))) {
+    const FormDescription& description = gameWindowDescription();
+    form::setUpWindow(description, this);
+    // The surface paints every pixel of the client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_controls = form::build(description, this, this);
+
+    const std::vector<ImageControl*> cells = m_controls.array<ImageControl>(kBoardCellsName);
+    for (std::size_t i = 0; i < m_cells.size() && i < cells.size(); ++i) {
+        m_cells[i] = cells[i];
+    }
+    m_yellow = m_controls.get<ImageControl>(u"Image1", 0);
+    m_red = m_controls.get<ImageControl>(u"Image3");
+    m_indicator = m_controls.get<ImageControl>(u"Image4");
+    m_yellowScore = m_controls.get<QLabel>(u"Label2");
+    m_redScore = m_controls.get<QLabel>(u"Label1");
+    m_start = m_controls.get<QPushButton>(u"Command1");
+    m_border = m_controls.get<MorphBorder>(u"MorphBorder1");
+    // The game does without its frame; the stored settings never fail to paint.
+    connect(m_border, &MorphBorder::paintFailed, this, [](MorphBorder::PaintError, const QString& message) {
+        qWarning("The window's frame was not painted: %s", qPrintable(message));
+    });
+    form::restoreStoredSettings(description, m_controls);
+
+    for (int i = 0; i < game::kCellCount; ++i) {
+        cell(i)->setAccessibleName(texts::cellDescription(game::CellIndex(i), game::CellContent::Empty));
+    }
+    for (ImageControl* c : m_cells) {
+        connect(c, &ImageControl::clicked, this,
+                [this](int index) { m_controller.person().choose(game::CellIndex(index)); });
+        connect(c, &ImageControl::mouseMoved, this,
+                [this](int index) { m_controller.pointAt(game::CellIndex(index)); });
+    }
+    connect(m_start, &QPushButton::clicked, &m_controller, &play::GameController::newGame);
+
+    QWidget* board = m_controls.widget(kBoardFrameName);
+    m_lastMoveMark = new CellMark(CellMark::Kind::LastMove, board);
+    m_suggestionMark = new CellMark(CellMark::Kind::Suggestion, board);
+
+    connect(&m_controller, &play::GameController::startedUp, this, &GameWindow::showStart);
+    connect(&m_controller, &play::GameController::newGameStarted, this, &GameWindow::showStart);
+    connect(&m_controller, &play::GameController::moveMade, this, &GameWindow::showMove);
+    connect(&m_controller, &play::GameController::gameEnded, this, &GameWindow::showResult);
+    connect(&m_controller, &play::GameController::positionRestored, this, &GameWindow::showPosition);
+    connect(&m_controller, &play::GameController::cursorChanged, this, &GameWindow::display);
+    connect(&m_controller, &play::GameController::suggestionChanged, this, &GameWindow::markSuggestion);
+
+    // The window has been loaded: the frame is painted again, then the game's start-up runs.
+    paintFrame();
+    m_controller.startUp();
+    nameScores();
+    m_start->setFocus();
+}
+
+GameWindow::~GameWindow() = default;
+
+QString GameWindow::controlName(int index) const {
+    return m_controls.at(index).name;
+}
+
+border::DrawingSurface* GameWindow::controlSurface(int index) {
+    return m_controls.at(index).surface;
+}
+
+const game::Game& GameWindow::game() const {
+    return m_controller.game();
+}
+
+bool GameWindow::boardTakesMoves() const {
+    return m_controller.awaitsPerson() && !resultBoxOpen();
+}
+
+bool GameWindow::resultBoxOpen() const {
+    return m_resultBox != nullptr && m_resultBox->isVisible();
+}
+
+void GameWindow::paintFrame() {
+    if (m_border == nullptr) {
+        return;
+    }
+    try {
+        m_border->DisplayBorder();
+    } catch (const border::BorderError& error) {
+        qWarning("The window's frame was not painted: %s", error.what());
+    }
+}
+
+bool GameWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // On a screen of another scale the frame is painted again, at that screen's device resolution.
+    if (event->type() == QEvent::ScreenChangeInternal && m_border != nullptr &&
+        !qFuzzyCompare(m_surface.heldRatio(), devicePixelRatioF())) {
+        try {
+            m_border->DisplayBorder();
+        } catch (const border::BorderError&) {
+            // It painted at start-up with the same settings; should it fail now the frame stays as it was.
+        }
+    }
+    return handled;
+}
+
+void GameWindow::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    m_surface.paint(painter, event->rect());
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+    // Closing ends the program; a search need not run on while it does.
+    m_controller.stop();
+    QWidget::closeEvent(event);
+}
+
+void GameWindow::showStart(const game::Changes& changes) {
+    display(changes);
+    markLastMove();
+    markSuggestion();
+}
+
+void GameWindow::showMove(game::CellIndex, game::Side, const game::Changes& changes) {
+    display(changes);
+    markLastMove();
+}
+
+void GameWindow::showPosition() {
+    game::Changes all;
+    all.allCells = true;
+    all.indicatorChanged = true;
+    all.scoresChanged = true;
+    display(all);
+    const game::Game& shown = game();
+    for (int i = 0; i < game::kCellCount; ++i) {
+        const std::optional<game::Side> side = shown.cursorSide(static_cast<game::CellIndex>(i));
+        cell(i)->setMouseIcon(side ? pictureOf(*side) : PictureRef());
+    }
+    markLastMove();
+    markSuggestion();
+}
+
+const PictureRef& GameWindow::pictureOf(game::Side side) const {
+    return side == game::Side::Yellow ? m_yellow->picture() : m_red->picture();
+}
+
+void GameWindow::showCell(int index) {
+    const auto i = static_cast<game::CellIndex>(index);
+    ImageControl* c = cell(index);
+    static const PictureRef kEmpty;
+    const game::CellContent content = game().content(i);
+    const PictureRef& picture = content == game::CellContent::Yellow ? pictureOf(game::Side::Yellow)
+                                : content == game::CellContent::Red  ? pictureOf(game::Side::Red)
+                                                                     : kEmpty;
+    if (c->picture() != picture) {
+        c->setPicture(picture);
+        c->setAccessibleName(texts::cellDescription(i, content));
+    }
+}
+
+void GameWindow::display(const game::Changes& changes) {
+    const game::Game& shown = game();
+    if (changes.resizeCells) {
+        for (ImageControl* c : m_cells) {
+            c->resize(m_yellow->size());
+        }
+    }
+    if (changes.allCells) {
+        for (int i = 0; i < game::kCellCount; ++i) {
+            showCell(i);
+        }
+    } else {
+        for (game::CellIndex i : changes.cells()) {
+            showCell(i);
+        }
+    }
+    if (changes.indicatorChanged) {
+        if (const std::optional<game::Side> side = shown.indicator()) {
+            m_indicator->setPicture(pictureOf(*side));
+            m_indicator->setAccessibleName(
+                QStringLiteral("next to move: %1")
+                    .arg(texts::contentName(*side == game::Side::Yellow ? game::CellContent::Yellow
+                                                                        : game::CellContent::Red)));
+        }
+    }
+    if (changes.cursorCell) {
+        const game::CellIndex i = *changes.cursorCell;
+        if (const std::optional<game::Side> side = shown.cursorSide(i)) {
+            cell(i)->setMouseIcon(pictureOf(*side));
+        }
+    }
+    if (changes.scoresChanged) {
+        m_yellowScore->setText(QString::number(shown.yellowScore()));
+        m_redScore->setText(QString::number(shown.redScore()));
+        nameScores();
+    }
+}
+
+// Assistive tools read a score label by its name, which therefore carries the score.
+void GameWindow::nameScores() {
+    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
+    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+}
+
+void GameWindow::showResult(game::Outcome outcome) {
+    const QString title = fromUtf8(game::outcomeTitle(outcome));
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, fromUtf8(game::outcomePrompt(outcome)),
+                                QMessageBox::NoButton, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // A button of our own: the style would give the standard OK button an icon.
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // The box sizes itself to its prompt; it is widened so that the window manager need not cut the title
+    // short.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const int titleWidth = box->fontMetrics().horizontalAdvance(title) + kTitleBarButtons;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    connect(box, &QDialog::finished, &m_controller, &play::GameController::acknowledgeResult);
+    m_resultBox = box;
+    box->open();
+}
+
+void GameWindow::markLastMove() {
+    const game::History::Move* last = m_controller.history().lastMove();
+    const play::Player* mover = last != nullptr ? m_controller.playerOf(last->mover) : nullptr;
+    markCell(m_lastMoveMark, mover != nullptr && mover->kind() == play::Player::Kind::Computer
+                                 ? std::optional(last->cell)
+                                 : std::nullopt);
+}
+
+void GameWindow::markSuggestion() {
+    markCell(m_suggestionMark, m_controller.suggestion());
+}
+
+void GameWindow::markCell(CellMark* mark, std::optional<game::CellIndex> cell) {
+    if (cell && !game::isPlayable(*cell)) {
+        cell.reset();
+    }
+    (mark == m_lastMoveMark ? m_lastMoveCell : m_suggestionCell) = cell;
+    mark->mark(cell ? this->cell(*cell) : nullptr, cell ? texts::cellName(*cell) : QString());
+}
+
+}  // namespace window
