@@ -16,9 +16,12 @@ cd "$here"
 # What the game needs to build and run, and what its tests need on top.
 play_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-wayland
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
-# qt6-tools-dev and libqt6opengl6-dev (which QUiLoader's CMake package needs) build the Designer plugin and its test.
+# qt6-tools-dev and libqt6opengl6-dev (which QUiLoader's CMake package needs) build the Designer plugin and its test;
+# libxml2-utils, shared-mime-info and libglib2.0-bin (xmllint, update-mime-database, gio) check the game record's
+# MIME type.
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
                desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian
+               libxml2-utils shared-mime-info libglib2.0-bin
                weston dbus-bin dbus-daemon at-spi2-core python3-pyatspi
                qt6-tools-dev libqt6opengl6-dev)
 
