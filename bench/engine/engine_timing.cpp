@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_positions.h"
 #include "engine/engine.h"
 #include "engine/position.h"
 #include "match_player.h"
@@ -63,10 +64,6 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(at, values.size() - 1)];
 }
 
-std::uint32_t seedOf(int game, int move) {
-    return static_cast<std::uint32_t>(game) * 7919U + static_cast<std::uint32_t>(move) * 104729U + 17U;
-}
-
 // A game from four random moves on, Hard (its default budget, through play()) against greedy, Hard taking
 // Yellow in even games; every Hard move is timed.
 void playTimed(int game, Samples& samples) {
@@ -78,33 +75,17 @@ void playTimed(int game, Samples& samples) {
     for (int move = 0; !position.isFull(); ++move) {
         game::CellIndex cell;
         if (move < 4) {
-            cell = random.choose(position, seedOf(game, move));
+            cell = random.choose(position, bench::seedOf(game, move));
         } else if (position.sideToMove() == hardSide) {
             const Stopwatch watch;
             const engine::SearchResult result = engine.play(position, engine::Level::Hard, 0);
             samples.add(watch, result.nodes);
             cell = result.move;
         } else {
-            cell = greedy.choose(position, seedOf(game, move));
+            cell = greedy.choose(position, bench::seedOf(game, move));
         }
         position = position.played(cell);
     }
-}
-
-// The positions of a game between two plain searchers (two and three moves deep), from six random moves
-// on: endgames that do not change when the engine does, so that solving times compare across versions.
-std::vector<engine::Position> plainGame(int game) {
-    auto random = *MatchPlayer::fromName("random");
-    auto yellow = *MatchPlayer::fromName("depth2");
-    auto red = *MatchPlayer::fromName("depth3");
-    std::vector<engine::Position> positions;
-    engine::Position position;
-    for (int move = 0; !position.isFull(); ++move) {
-        positions.push_back(position);
-        MatchPlayer& mover = move < 6 ? random : position.sideToMove() == game::Side::Yellow ? yellow : red;
-        position = position.played(mover.choose(position, seedOf(game, move)));
-    }
-    return positions;
 }
 
 }  // namespace
@@ -155,7 +136,7 @@ int main(int argc, char** argv) {
 
     std::vector<std::vector<engine::Position>> endgames;
     for (int s = 0; s < samples; ++s) {
-        endgames.push_back(plainGame(s));
+        endgames.push_back(bench::plainGame(s));
     }
     std::printf("\nExact endgames, %d positions per size from games of plain searchers (10 s cap each)\n",
                 samples);
