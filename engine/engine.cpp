@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/endgame_table.h"
 #include "engine/search.h"
 #include "engine/splitmix.h"
 #include "engine/transposition_table.h"
@@ -80,6 +81,13 @@ TranspositionTable& Engine::table() {
     return *table_;
 }
 
+EndgameTable& Engine::endgameTable() {
+    if (!endgameTable_) {
+        endgameTable_ = std::make_unique<EndgameTable>();
+    }
+    return *endgameTable_;
+}
+
 SearchResult Engine::search(const Position& position, const Budget& budget) {
     stop_.store(false, std::memory_order_relaxed);
     Budget limits = budget;
@@ -89,7 +97,9 @@ SearchResult Engine::search(const Position& position, const Budget& budget) {
     }
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
-    Search search(transpositions, weights_, limits, stop_);
+    EndgameTable& endgame = endgameTable();
+    endgame.newSearch();
+    Search search(transpositions, endgame, weights_, limits, stop_);
     return search.run(position);
 }
 
@@ -104,8 +114,10 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     stop_.store(false, std::memory_order_relaxed);
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
+    EndgameTable& endgame = endgameTable();
+    endgame.newSearch();
     const EvalWeights plain = plainWeights();
-    Search search(transpositions, style.plain ? plain : weights_, budget, stop_);
+    Search search(transpositions, endgame, style.plain ? plain : weights_, budget, stop_);
     const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);
 
     // The seed and the position together fix the errors, so that one seed per game still errs differently

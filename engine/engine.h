@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class EndgameTable;
 class TranspositionTable;
 
 /// What a search found.
@@ -33,7 +34,7 @@ struct SearchResult {
 };
 
 /// The search engine. Runs one search at a time, on the calling thread; `stop()` may be called from any
-/// other thread. Constructing it is cheap: its transposition table is allocated by the first search.
+/// other thread. Constructing it is cheap: its tables are allocated by the first search.
 class Engine {
   public:
     Engine();
@@ -45,7 +46,7 @@ class Engine {
 
     /// The best move for the side to move at full strength within `budget`. On a full board: move -1, the
     /// final lead as an exact score. Deterministic for a node budget (see `Budget`). Throws std::bad_alloc
-    /// when the transposition table (16 MiB, taken by the first search) cannot be allocated.
+    /// when its tables (16 MiB and 2 MiB, taken by the first search) cannot be allocated.
     SearchResult search(const Position& position, const Budget& budget);
 
     /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
@@ -62,9 +63,11 @@ class Engine {
 
   private:
     TranspositionTable& table();
+    EndgameTable& endgameTable();
 
     EvalWeights weights_;
     std::unique_ptr<TranspositionTable> table_;
+    std::unique_ptr<EndgameTable> endgameTable_;
     std::atomic<bool> stop_{false};
 };
 

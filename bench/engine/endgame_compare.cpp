@@ -14,6 +14,7 @@
 #include "baseline_endgame_solver.h"
 #include "bench_positions.h"
 #include "engine/endgame_solver.h"
+#include "engine/endgame_table.h"
 #include "engine/position.h"
 #include "engine/search_control.h"
 #include "engine/transposition_table.h"
@@ -51,8 +52,8 @@ struct Column {
     }
 };
 
-// Both solvers get a table as large as the engine's (2^19 buckets, 16 MiB), emptied before each solution,
-// and no limit.
+// Each solver gets the table the engine gives it (the earlier one the 16 MiB transposition table, the new
+// one its 2 MiB endgame table), emptied before each solution, and no limit.
 engine::Budget unlimited() {
     engine::Budget budget;
     budget.nodes = 1ULL << 60;
@@ -74,16 +75,15 @@ Timed solveOld(engine::TranspositionTable& table, const engine::Position& positi
     return timed;
 }
 
-Timed solveNew(engine::TranspositionTable& table, const engine::Position& position) {
+Timed solveNew(engine::EndgameTable& table, const engine::Position& position) {
     const std::atomic<bool> stop{false};
     table.newSearch();
     engine::SearchControl control(unlimited(), stop);
     engine::EndgameSolver solver(table, control);
-    const int colour = position.sideToMove() == game::Side::Yellow ? 0 : 1;
     const double start = cpuMs();
     Timed timed;
-    timed.value = solver.solve(position.own(), position.other(), engine::zobrist::hashOf(position), colour,
-                               -engine::kBitCount - 1, engine::kBitCount + 1);
+    timed.value =
+        solver.solve(position.own(), position.other(), -engine::kBitCount - 1, engine::kBitCount + 1);
     timed.ms = cpuMs() - start;
     timed.nodes = control.nodes();
     return timed;
@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
         games.push_back(bench::plainGame(s));
     }
     engine::TranspositionTable table(19);
+    engine::EndgameTable endgameTable;
     std::printf(
         "%d positions per size, cpu ms per solution (median / 90th percentile / worst), median nodes\n",
         samples);
@@ -139,7 +140,7 @@ int main(int argc, char** argv) {
         int wrong = 0;
         for (int s = 0; s < samples; ++s) {
             const engine::Position& position = games[s][games[s].size() - static_cast<std::size_t>(empties)];
-            const Timed now = solveNew(table, position);
+            const Timed now = solveNew(endgameTable, position);
             after.add(now);
             if (old) {
                 const Timed then = solveOld(table, position);
