@@ -62,6 +62,7 @@ Budget defaultBudget(Level level) {
             break;
         case Level::Hard:
             budget.nodes = 300'000;
+            budget.solveFrom = kHardSolveFrom;
             break;
     }
     budget.time = std::chrono::milliseconds(300);
@@ -94,6 +95,9 @@ SearchResult Engine::search(const Position& position, const Budget& budget) {
     if (limits.nodes == 0 && limits.time.count() <= 0 && limits.depth <= 0) {
         limits = defaultBudget(Level::Hard);
         limits.cancel = budget.cancel;
+    }
+    if (position.emptyCount() <= limits.solveFrom) {
+        limits.nodes = 0;
     }
     TranspositionTable& transpositions = table();
     transpositions.newSearch();

@@ -33,7 +33,8 @@ Search::Search(TranspositionTable& table, EndgameTable& endgameTable, const Eval
       weights_(weights),
       control_(budget, stop),
       solver_(endgameTable, control_),
-      maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount) {
+      maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount),
+      solveFrom_(budget.solveFrom) {
     for (auto& pair : killers_) {
         pair = {-1, -1};
     }
@@ -188,6 +189,9 @@ int Search::searchRoot(Bits own, Bits other, std::uint64_t hash, int depth, int 
 }
 
 bool Search::worthSolving(int emptyCount) const noexcept {
+    if (emptyCount <= solveFrom_) {
+        return true;
+    }
     if (emptyCount > kSolveFrom) {
         return false;
     }

@@ -33,7 +33,7 @@ class Search {
     };
 
     /// From this many empty cells down, iterative deepening goes from a short search straight to the exact
-    /// solution, when the budget left is likely to be enough for it.
+    /// solution, when the budget left is likely to be enough for it (and always from `Budget::solveFrom`).
     static constexpr int kSolveFrom = 24;
 
     Search(TranspositionTable& table, EndgameTable& endgameTable, const EvalWeights& weights,
@@ -64,6 +64,7 @@ class Search {
     SearchControl control_;
     EndgameSolver solver_;
     int maxDepth_;
+    int solveFrom_;
     int rootColour_ = 0;
     std::array<std::array<std::int8_t, 2>, kMaxPly> killers_{};
 };

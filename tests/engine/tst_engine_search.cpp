@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Tests of the search: exact endgames against a brute-force minimax and against a plain minimax over the
 // empty cells' game, the solver's bounds and table, legal play through the rules, wins found in hand-made
-// endgames, reproducible node budgets and the levels.
+// endgames, reproducible node budgets, the levels and Hard's exact endgame.
 #include <QTest>
 #include <algorithm>
 #include <array>
@@ -215,6 +215,9 @@ class TestEngineSearch : public QObject {
     void findsTheWin();
     void nodeBudgetIsReproducible();
     void levelsAreSeeded();
+    void hardSolvesFromSixteen_data();
+    void hardSolvesFromSixteen();
+    void solveFromLiftsTheNodeBudget();
 };
 
 void TestEngineSearch::exactAgainstBruteForce_data() {
@@ -582,6 +585,68 @@ void TestEngineSearch::levelsAreSeeded() {
         easyDiffers += easy.move != hard.move ? 1 : 0;
     }
     QVERIFY(easyDiffers > 0);
+}
+
+void TestEngineSearch::hardSolvesFromSixteen_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("empties");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("16 empties, spread") << 51U << 16 << false;
+    QTest::newRow("16 empties, packed") << 52U << 16 << true;
+    QTest::newRow("11 empties, spread") << 53U << 11 << false;
+    QTest::newRow("17 empties, spread") << 54U << 17 << false;
+    QTest::newRow("20 empties, spread") << 55U << 20 << false;
+}
+
+// Hard's budget solves every position from kHardSolveFrom empty cells down (the true value, and a move
+// that keeps it), and above that searches as a plain node budget of its size does, node for node. (The
+// time limit is left out here, so that a slow build cannot cut a search short.)
+void TestEngineSearch::hardSolvesFromSixteen() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, empties);
+    QFETCH(bool, packed);
+    const Position position = randomPosition(seed, empties, packed);
+    engine::Budget hard = engine::defaultBudget(engine::Level::Hard);
+    QCOMPARE(hard.solveFrom, engine::kHardSolveFrom);
+    hard.time = std::chrono::milliseconds(0);
+    engine::Engine engine;
+    const engine::SearchResult result = engine.search(position, hard);
+    if (empties <= engine::kHardSolveFrom) {
+        QVERIFY(result.exact);
+        EmptiesGame reference;
+        QCOMPARE(result.score, settledLead(position) + reference.value(position.empties()));
+        const Position after = position.played(result.move);
+        QCOMPARE(-(settledLead(after) + reference.value(after.empties())), result.score);
+        return;
+    }
+    engine::Budget plain;
+    plain.nodes = hard.nodes;
+    const engine::SearchResult expected = engine.search(position, plain);
+    QVERIFY(!result.exact);
+    QCOMPARE(result.move, expected.move);
+    QCOMPARE(result.score, expected.score);
+    QCOMPARE(result.depth, expected.depth);
+    QCOMPARE(result.nodes, expected.nodes);
+}
+
+// Budget::solveFrom solves beyond a node budget far too small for it; without it the same budget stops
+// short of the solution.
+void TestEngineSearch::solveFromLiftsTheNodeBudget() {
+    const Position position = randomPosition(61, 14, false);
+    engine::Budget budget;
+    budget.nodes = 300;
+    engine::Engine engine;
+    const engine::SearchResult cut = engine.search(position, budget);
+    QVERIFY(!cut.exact);
+    QVERIFY(cut.nodes <= budget.nodes);
+    budget.solveFrom = 14;
+    const engine::SearchResult solved = engine.search(position, budget);
+    QVERIFY(solved.exact);
+    QVERIFY(solved.nodes > budget.nodes);
+    EmptiesGame reference;
+    QCOMPARE(solved.score, settledLead(position) + reference.value(position.empties()));
+    budget.solveFrom = 13;
+    QVERIFY(!engine.search(position, budget).exact);
 }
 
 QTEST_APPLESS_MAIN(TestEngineSearch)
