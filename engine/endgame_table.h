@@ -25,13 +25,9 @@ class EndgameTable {
         std::uint16_t generation = 0;
     };
 
-    /// The engine's size: 2^15 buckets, 2 MiB, room for every set a solution from 19 empty cells stores
-    /// (bench/engine/endgame_compare); a smaller table only costs time, never exactness.
-    static constexpr int kDefaultLog2Buckets = 15;
-
     /// The table with 2^log2Buckets buckets (64 bytes each); allocates them. Throws std::bad_alloc when that
     /// fails.
-    explicit EndgameTable(int log2Buckets = kDefaultLog2Buckets);
+    explicit EndgameTable(int log2Buckets);
 
     /// Starts a new search: everything stored so far is forgotten. Throws std::bad_alloc when the fresh
     /// table it takes once every 65,535 searches cannot be allocated.

@@ -15,9 +15,6 @@ namespace engine {
 
 namespace {
 
-// 2^19 buckets of two 16-byte entries: 16 MiB, allocated by the first search.
-constexpr int kTableLog2Buckets = 19;
-
 // How a level below Hard picks its move: every move is searched `depth` moves deep with a full window, and
 // each score gets a seeded random error of up to `noise` points either way before the best is taken. A
 // plain level counts spiders only, as a beginner does, instead of the tuned evaluation.
@@ -73,18 +70,20 @@ Engine::Engine() = default;
 
 Engine::Engine(const EvalWeights& weights) : weights_(weights) {}
 
+Engine::Engine(TableSizes sizes) : sizes_(sizes) {}
+
 Engine::~Engine() = default;
 
 TranspositionTable& Engine::table() {
     if (!table_) {
-        table_ = std::make_unique<TranspositionTable>(kTableLog2Buckets);
+        table_ = std::make_unique<TranspositionTable>(sizes_.transpositions);
     }
     return *table_;
 }
 
 EndgameTable& Engine::endgameTable() {
     if (!endgameTable_) {
-        endgameTable_ = std::make_unique<EndgameTable>();
+        endgameTable_ = std::make_unique<EndgameTable>(sizes_.endgame);
     }
     return *endgameTable_;
 }

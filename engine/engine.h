@@ -33,6 +33,16 @@ struct SearchResult {
     bool exact = false;
 };
 
+/// How large an engine's tables are, as the base-two logarithms of their bucket counts. A node-budgeted
+/// search gives the same result with the same sizes; other sizes may change what it keeps and so, now and
+/// then, its move. An exact solution is the same with any.
+struct TableSizes {
+    int transpositions = 19;  ///< buckets of 32 bytes: 16 MiB
+    /// Buckets of 64 bytes: 2 MiB, room for about every set of empty cells a solution from 19 empty cells
+    /// stores (bench/engine/endgame_compare); a smaller table costs time, never exactness.
+    int endgame = 15;
+};
+
 /// The search engine. Runs one search at a time, on the calling thread; `stop()` may be called from any
 /// other thread. Constructing it is cheap: its tables are allocated by the first search.
 class Engine {
@@ -40,13 +50,16 @@ class Engine {
     Engine();
     /// An engine whose evaluation uses other weights than the tuned ones (for tuning them).
     explicit Engine(const EvalWeights& weights);
+    /// An engine with tables of other sizes than the window's (see `TableSizes`).
+    explicit Engine(TableSizes sizes);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     /// The best move for the side to move at full strength within `budget`. On a full board: move -1, the
     /// final lead as an exact score. Deterministic for a node budget (see `Budget`). Throws std::bad_alloc
-    /// when its tables (16 MiB and 2 MiB, taken by the first search) cannot be allocated.
+    /// when its tables (16 MiB and 2 MiB unless `TableSizes` says otherwise, taken by the first search)
+    /// cannot be allocated.
     SearchResult search(const Position& position, const Budget& budget);
 
     /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
@@ -66,6 +79,7 @@ class Engine {
     EndgameTable& endgameTable();
 
     EvalWeights weights_;
+    TableSizes sizes_;
     std::unique_ptr<TranspositionTable> table_;
     std::unique_ptr<EndgameTable> endgameTable_;
     std::atomic<bool> stop_{false};

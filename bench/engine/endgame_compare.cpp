@@ -15,6 +15,7 @@
 #include "bench_positions.h"
 #include "engine/endgame_solver.h"
 #include "engine/endgame_table.h"
+#include "engine/engine.h"
 #include "engine/position.h"
 #include "engine/search_control.h"
 #include "engine/transposition_table.h"
@@ -125,8 +126,9 @@ int main(int argc, char** argv) {
     for (int s = 0; s < samples; ++s) {
         games.push_back(bench::plainGame(s));
     }
-    engine::TranspositionTable table(19);
-    engine::EndgameTable endgameTable;
+    const engine::TableSizes sizes;
+    engine::TranspositionTable table(sizes.transpositions);
+    engine::EndgameTable endgameTable(sizes.endgame);
     std::printf(
         "%d positions per size, cpu ms per solution (median / 90th percentile / worst), median nodes\n",
         samples);
