@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "board_text.h"
+#include "brute_force.h"
 #include "engine/endgame_solver.h"
 #include "engine/endgame_table.h"
 #include "engine/engine.h"
@@ -36,60 +37,10 @@ engine::Budget unlimited() {
     return budget;
 }
 
-// The brute force: a plain 12 x 12 grid and every order of the remaining moves, no pruning, no sharing.
-struct Grid {
-    std::array<char, game::kCellCount> cells{};
-};
-
-// The best final lead (own spiders minus the other's) for the side `mover` ('Y' or 'R') to move.
-int bruteForce(Grid& grid, char mover) {
-    const char other = mover == 'Y' ? 'R' : 'Y';
-    int best = -1000;
-    bool moved = false;
-    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        if (!game::isPlayable(i) || grid.cells[i] != '.') {
-            continue;
-        }
-        moved = true;
-        std::array<game::CellIndex, 8> turned{};
-        int count = 0;
-        grid.cells[i] = mover;
-        for (const int offset : game::kNeighbourOffsets) {
-            if (grid.cells[i + offset] == other) {
-                grid.cells[i + offset] = mover;
-                turned[count++] = static_cast<game::CellIndex>(i + offset);
-            }
-        }
-        best = std::max(best, -bruteForce(grid, other));
-        for (int n = 0; n < count; ++n) {
-            grid.cells[turned[n]] = other;
-        }
-        grid.cells[i] = '.';
-    }
-    if (moved) {
-        return best;
-    }
-    int lead = 0;
-    for (const char cell : grid.cells) {
-        lead += cell == mover ? 1 : cell == other ? -1 : 0;
-    }
-    return lead;
-}
-
-Grid gridOf(const Position& position) {
-    Grid grid;
-    const auto cells = position.cells();
-    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        grid.cells[i] = cells[i] == game::CellContent::Yellow ? 'Y'
-                        : cells[i] == game::CellContent::Red  ? 'R'
-                                                              : '.';
-    }
-    return grid;
-}
-
-char letterOf(game::Side side) {
-    return side == game::Side::Yellow ? 'Y' : 'R';
-}
+using bruteforce::bruteForce;
+using bruteforce::Grid;
+using bruteforce::gridOf;
+using bruteforce::letterOf;
 
 // A seeded random position with `empties` empty cells, spread over the board or packed into a small
 // 4 x 4 square (where the moves interact the most; up to 16 empty cells); the side to move follows from
