@@ -65,8 +65,9 @@ double percentile(std::vector<double> values, double share) {
 }
 
 // A game from four random moves on, Hard (its default budget, through play()) against greedy, Hard taking
-// Yellow in even games; every Hard move is timed.
-void playTimed(int game, Samples& samples) {
+// Yellow in even games; every Hard move is timed, and those Hard solves exactly (from kHardSolveFrom empty
+// cells down) go into `solving` too, `exact` counting those whose result was exact.
+void playTimed(int game, Samples& samples, Samples& solving, int& exact) {
     engine::Engine engine;
     auto random = *MatchPlayer::fromName("random");
     auto greedy = *MatchPlayer::fromName("greedy");
@@ -80,6 +81,10 @@ void playTimed(int game, Samples& samples) {
             const Stopwatch watch;
             const engine::SearchResult result = engine.play(position, engine::Level::Hard, 0);
             samples.add(watch, result.nodes);
+            if (position.emptyCount() <= engine::kHardSolveFrom) {
+                solving.add(watch, result.nodes);
+                exact += result.exact ? 1 : 0;
+            }
             cell = result.move;
         } else {
             cell = greedy.choose(position, bench::seedOf(game, move));
@@ -118,8 +123,10 @@ int main(int argc, char** argv) {
 
     if (games > 0) {
         Samples moves;
+        Samples solving;
+        int exact = 0;
         for (int g = 0; g < games; ++g) {
-            playTimed(g, moves);
+            playTimed(g, moves, solving, exact);
         }
         const engine::Budget hard = engine::defaultBudget(engine::Level::Hard);
         std::printf(
@@ -132,6 +139,11 @@ int main(int argc, char** argv) {
                     percentile(moves.cpu, 0.5), percentile(moves.cpu, 0.9), percentile(moves.cpu, 1.0));
         std::printf("  nodes per move: median %.0f; nodes per second: %.0f\n", percentile(moves.nodes, 0.5),
                     moves.nodesPerSecond());
+        std::printf(
+            "  the %zu moves at %d empty cells or fewer (%d exact): wall ms median %.2f, 90th percentile "
+            "%.2f, worst %.2f\n",
+            solving.wall.size(), engine::kHardSolveFrom, exact, percentile(solving.wall, 0.5),
+            percentile(solving.wall, 0.9), percentile(solving.wall, 1.0));
     }
 
     std::vector<std::vector<engine::Position>> endgames;
