@@ -67,14 +67,7 @@ Bits candidatesOf(Bits open, Bits lone) noexcept {
     return candidates;
 }
 
-std::uint64_t keyOf(Bits open) noexcept {
-    std::uint64_t key = 0;
-    forEachBit(open, [&](int b) { key ^= kEmptyKey[b]; });
-    return key;
-}
-
-}  // namespace
-
+// The cells that exactly one cell of `open` lies on or next to: filling that one decides them.
 Bits watchedOnce(Bits open) noexcept {
     const NeighbourCounts counts = neighbourCounts(open);
     const Bits several = counts.twos | counts.fours | counts.eights;
@@ -83,6 +76,14 @@ Bits watchedOnce(Bits open) noexcept {
     // An empty cell lies on itself: it is watched once when no other empty cell lies next to it.
     return ((one & ~open) | (none & open)) & kAllCells;
 }
+
+std::uint64_t keyOf(Bits open) noexcept {
+    std::uint64_t key = 0;
+    forEachBit(open, [&](int b) { key ^= kEmptyKey[b]; });
+    return key;
+}
+
+}  // namespace
 
 Bits loneCells(Bits empties) noexcept {
     // A cell covered by the 5 x 5 squares of two empty cells lies within two steps of both; an empty cell is

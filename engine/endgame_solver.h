@@ -55,14 +55,4 @@ int loneCellsValue(Bits open) noexcept;
 /// The empty cells of `empties` with no other empty cell within two steps.
 Bits loneCells(Bits empties) noexcept;
 
-/// The region of empty cell b: the cells of `empties` linked to it by steps of at most two cells from
-/// empty cell to empty cell. Moves in different regions never change what the other region's moves decide.
-Bits regionOf(int b, Bits empties) noexcept;
-
-/// The cells of `empties` that lie in regions (see `regionOf`) of an odd number of cells.
-Bits oddRegions(Bits empties) noexcept;
-
-/// The cells that exactly one cell of `open` lies on or next to: filling that one decides them.
-Bits watchedOnce(Bits open) noexcept;
-
 }  // namespace engine
