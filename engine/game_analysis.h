@@ -58,11 +58,11 @@ struct AnalysisOptions {
     std::function<void(std::size_t index, const PositionValue& value, std::size_t finished)> progress;
 };
 
-/// The tables of an analysis worker's engine: 2 MiB and 512 KiB (instead of the window's 16 MiB and
-/// 2 MiB), so that a worker on each of 15 cores takes under 40 MiB. A search of Hard's node budget stores
-/// far fewer positions than that transposition table holds, and gave the same moves, scores and node
-/// counts with it as with the window's table on the positions of bench/engine/game_analysis; a solution of
-/// 16 empty cells fits the endgame table.
+/// The tables of an analysis worker's engine: 2 MiB and 512 KiB instead of the window's 16 MiB and 2 MiB,
+/// so that a worker on each of 15 cores takes under 40 MiB. A search of Hard's node budget stores far
+/// fewer positions than that transposition table holds: on the games of bench/engine/game_analysis it
+/// gave the same moves, scores and node counts as with the window's table. The smaller endgame table
+/// costs a solution of 16 empty cells a few per cent more nodes at times, never its value.
 inline constexpr TableSizes kAnalysisTables{16, 13};
 
 /// Works out the value and best move of every position of `positions` (typically every position of one

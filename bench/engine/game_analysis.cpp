@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // The analysis of a whole game at Hard's strength: wall time for a number of threads (run it on as many
 // cores, taskset -c 0-3 for four), how soon a cancel ends it, and a check that the analysis workers' small
-// tables give the values the window's engine gives.
+// tables give the values and moves the window's engine gives.
 #include "engine/game_analysis.h"
 
 #include <algorithm>
@@ -129,15 +129,21 @@ int main(int argc, char** argv) {
     }
 
     if (check) {
+        // The values, moves and exactness must agree, and the node counts of the searches; an exact solution
+        // may take a few more nodes with the smaller endgame table.
         engine::Engine window;
         engine::Budget budget = engine::defaultBudget(engine::Level::Hard);
         budget.time = std::chrono::milliseconds(0);
         int differ = 0;
+        int solvedNodesDiffer = 0;
         for (std::size_t k = 0; k < positions.size(); ++k) {
             const engine::SearchResult result = window.search(positions[k], budget);
-            if (result.score != values[k].value || result.move != values[k].bestMove ||
-                result.exact != values[k].exact || result.nodes != values[k].nodes) {
-                ++differ;
+            const bool same = result.score == values[k].value && result.move == values[k].bestMove &&
+                              result.exact == values[k].exact &&
+                              (result.exact || result.nodes == values[k].nodes);
+            differ += same ? 0 : 1;
+            solvedNodesDiffer += same && result.nodes != values[k].nodes ? 1 : 0;
+            if (!same || result.nodes != values[k].nodes) {
                 std::printf("position %zu: window engine %d %d %s %llu, analysis %d %d %s %llu\n", k,
                             result.score, result.move, result.exact ? "exact" : "estimate",
                             static_cast<unsigned long long>(result.nodes), values[k].value,
@@ -145,8 +151,10 @@ int main(int argc, char** argv) {
                             static_cast<unsigned long long>(values[k].nodes));
             }
         }
-        std::printf("check against the window's table sizes: %d of %zu positions differ\n", differ,
-                    positions.size());
+        std::printf(
+            "check against the window's table sizes: %d of %zu positions differ; %d exact solutions took "
+            "other node counts\n",
+            differ, positions.size(), solvedNodesDiffer);
         return differ == 0 ? 0 : 1;
     }
     return 0;
