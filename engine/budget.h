@@ -34,8 +34,8 @@ struct Budget {
     /// result is the same on every machine all the same. 0: a solution only where the node budget is likely
     /// to allow it.
     int solveFrom = 0;
-    /// A flag the caller owns and may set from any thread to end the search, as `Engine::stop()` does; unlike
-    /// `stop()` it also ends a search that has not started yet when it is set. Must outlive the search.
+    /// A flag the caller owns and may set from any thread to end the search: a running one returns its best
+    /// move so far at once, and one that starts while it is set returns at once. Must outlive the search.
     const std::atomic<bool>* cancel = nullptr;
 };
 

@@ -89,7 +89,6 @@ EndgameTable& Engine::endgameTable() {
 }
 
 SearchResult Engine::search(const Position& position, const Budget& budget) {
-    stop_.store(false, std::memory_order_relaxed);
     Budget limits = budget;
     if (limits.nodes == 0 && limits.time.count() <= 0 && limits.depth <= 0) {
         limits = defaultBudget(Level::Hard);
@@ -102,7 +101,7 @@ SearchResult Engine::search(const Position& position, const Budget& budget) {
     transpositions.newSearch();
     EndgameTable& endgame = endgameTable();
     endgame.newSearch();
-    Search search(transpositions, endgame, weights_, limits, stop_);
+    Search search(transpositions, endgame, weights_, limits);
     return search.run(position);
 }
 
@@ -114,13 +113,12 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     if (style.depth == 0 || position.isFull()) {
         return search(position, budget);
     }
-    stop_.store(false, std::memory_order_relaxed);
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
     EndgameTable& endgame = endgameTable();
     endgame.newSearch();
     const EvalWeights plain = plainWeights();
-    Search search(transpositions, endgame, style.plain ? plain : weights_, budget, stop_);
+    Search search(transpositions, endgame, style.plain ? plain : weights_, budget);
     const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);
 
     // The seed and the position together fix the errors, so that one seed per game still errs differently
@@ -144,10 +142,6 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     result.depth = scores.empty() ? 0 : style.depth;
     result.nodes = search.nodes();
     return result;
-}
-
-void Engine::stop() noexcept {
-    stop_.store(true, std::memory_order_relaxed);
 }
 
 }  // namespace engine

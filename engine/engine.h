@@ -43,8 +43,8 @@ struct TableSizes {
     int endgame = 15;
 };
 
-/// The search engine. Runs one search at a time, on the calling thread; `stop()` may be called from any
-/// other thread. Constructing it is cheap: its tables are allocated by the first search.
+/// The search engine. Runs one search at a time, on the calling thread; another thread ends it through the
+/// budget's cancel flag. Constructing it is cheap: its tables are allocated by the first search.
 class Engine {
   public:
     Engine();
@@ -69,11 +69,6 @@ class Engine {
     SearchResult play(const Position& position, Level level, std::uint32_t seed,
                       const std::atomic<bool>* cancel = nullptr);
 
-    /// From any thread, at any time: the search that is running (if any) returns its best move so far at
-    /// once. A stop while no search runs has no effect on later searches (see `Budget::cancel` for a flag
-    /// that also covers a search about to start).
-    void stop() noexcept;
-
   private:
     TranspositionTable& table();
     EndgameTable& endgameTable();
@@ -82,7 +77,6 @@ class Engine {
     TableSizes sizes_;
     std::unique_ptr<TranspositionTable> table_;
     std::unique_ptr<EndgameTable> endgameTable_;
-    std::atomic<bool> stop_{false};
 };
 
 }  // namespace engine

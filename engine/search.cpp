@@ -28,10 +28,10 @@ int ceilDivide(int a, int b) {
 }  // namespace
 
 Search::Search(TranspositionTable& table, EndgameTable& endgameTable, const EvalWeights& weights,
-               const Budget& budget, const std::atomic<bool>& stop)
+               const Budget& budget)
     : table_(table),
       weights_(weights),
-      control_(budget, stop),
+      control_(budget),
       solver_(endgameTable, control_),
       maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount),
       solveFrom_(budget.solveFrom) {

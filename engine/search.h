@@ -37,7 +37,7 @@ class Search {
     static constexpr int kSolveFrom = 24;
 
     Search(TranspositionTable& table, EndgameTable& endgameTable, const EvalWeights& weights,
-           const Budget& budget, const std::atomic<bool>& stop);
+           const Budget& budget);
 
     /// Iterative deepening from `position` until the budget is spent or the result is exact.
     SearchResult run(const Position& position);

@@ -62,9 +62,8 @@ engine::Budget unlimited() {
 }
 
 Timed solveOld(engine::TranspositionTable& table, const engine::Position& position) {
-    const std::atomic<bool> stop{false};
     table.newSearch();
-    engine::SearchControl control(unlimited(), stop);
+    engine::SearchControl control(unlimited());
     baseline::EndgameSolver solver(table, control);
     const int colour = position.sideToMove() == game::Side::Yellow ? 0 : 1;
     const double start = cpuMs();
@@ -77,9 +76,8 @@ Timed solveOld(engine::TranspositionTable& table, const engine::Position& positi
 }
 
 Timed solveNew(engine::EndgameTable& table, const engine::Position& position) {
-    const std::atomic<bool> stop{false};
     table.newSearch();
-    engine::SearchControl control(unlimited(), stop);
+    engine::SearchControl control(unlimited());
     engine::EndgameSolver solver(table, control);
     const double start = cpuMs();
     Timed timed;

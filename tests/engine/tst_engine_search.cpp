@@ -120,9 +120,8 @@ Position recoloured(const Position& position, std::uint32_t seed) {
 
 // A solver of its own with no limit, its table in one generation for every call.
 struct Solver {
-    std::atomic<bool> stop{false};
     engine::Budget budget = unlimited();
-    engine::SearchControl control{budget, stop};
+    engine::SearchControl control{budget};
     engine::EndgameTable table{12};
     engine::EndgameSolver solver{table, control};
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of the engine across threads: stopping a search from another thread (stop() and the caller's cancel
-// flag), and the analysis of a game's positions on worker threads, its figures per move against the brute
-// force, its cancel and its independence of the number of threads.
+// Tests of the engine across threads: stopping a search from another thread by the caller's cancel flag, and
+// the analysis of a game's positions on worker threads, its figures per move against the brute force, its
+// cancel and its independence of the number of threads.
 #include <QTest>
 #include <algorithm>
 #include <atomic>
@@ -83,7 +83,7 @@ class TestEngineThreads : public QObject {
     Q_OBJECT
 
   private slots:
-    void stopEndsTheRunningSearch();
+    void cancelEndsTheRunningSearch();
     void cancelBeforeTheStart();
     void analysedEndgameAgainstTheBruteForce();
     void exactFromSixteenEmptyCells();
@@ -91,19 +91,20 @@ class TestEngineThreads : public QObject {
     void cancelEndsTheAnalysis();
 };
 
-// Another thread keeps calling stop() until the search returns; it returns its best move so far, a legal
-// one, long before its budget.
-void TestEngineThreads::stopEndsTheRunningSearch() {
+// Another thread sets the cancel flag while the search runs; it returns its best move so far, a legal one,
+// long before its budget.
+void TestEngineThreads::cancelEndsTheRunningSearch() {
     const Position position = openingPosition();
+    std::atomic<bool> cancel{false};
+    engine::Budget budget = huge();
+    budget.cancel = &cancel;
     engine::Engine engine;
     std::future<engine::SearchResult> search =
-        std::async(std::launch::async, [&] { return engine.search(position, huge()); });
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (search.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready &&
-           std::chrono::steady_clock::now() < limit) {
-        engine.stop();
-    }
-    QVERIFY2(search.wait_for(std::chrono::seconds(0)) == std::future_status::ready,
+        std::async(std::launch::async, [&] { return engine.search(position, budget); });
+    // Well inside the search: it has begun, and it runs for hours unless it is ended.
+    QVERIFY(search.wait_for(std::chrono::milliseconds(50)) == std::future_status::timeout);
+    cancel.store(true);
+    QVERIFY2(search.wait_for(std::chrono::seconds(60)) == std::future_status::ready,
              "the search did not stop");
     const engine::SearchResult result = search.get();
     QVERIFY(position.isLegal(result.move));
