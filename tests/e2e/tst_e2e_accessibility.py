@@ -12,13 +12,15 @@ reader does (at-spi2-core's bus launcher, activated on the session bus), and sta
 AT-SPI alone (pyatspi), it finds the game's window by its title and the board's 10 x 10 table, plays a whole
 game by key presses (xdotool) and another through the cells' "Place spider" action, and after every move
 compares every cell's name, the status, the scores and in the end the result box with an independent model
-of the rules. Every process it starts it stops again by its process id.
+of the rules. Then it opens the menu bar by keys, starts a game against the computer from it, plays it to
+the end and reads the result box's line about who won. Every process it starts it stops again by its process id.
 
 It must run with Debian's own Python, for which python3-pyatspi is installed.
 """
 
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -513,7 +515,75 @@ class TestAccessibleGame(unittest.TestCase):
             self.wait_for_move(model, i, mover, turned)
         self.assertEqual(self.focused_cell(), [])
 
-    def test_4_closes(self):
+    def test_4_game_against_the_computer_from_the_menu_bar(self):
+        pyatspi = self.pyatspi
+        run(["xdotool", "windowactivate", "--sync", self.window])
+        # Play, Opponent, The Computer Plays Red, by their mnemonics; the game before has ended, so the choice
+        # waits for the next game, which the Game menu's New Game starts.
+        self.keys("alt+p")
+        wait_for(lambda: self.showing_menu("Play"), 10, "the Play menu open")
+        self.keys("o")
+        wait_for(lambda: self.showing_menu("Opponent"), 10, "the Opponent menu open")
+        self.keys("r")
+        wait_for(lambda: not self.showing_menu("Play"), 10, "the menus closed")
+        self.keys("alt+g")
+        wait_for(lambda: self.showing_menu("Game"), 10, "the Game menu open")
+        self.keys("n")
+        wait_for(lambda: self.status.name == "New game. Yellow to move.", 10, "a new game")
+
+        def empty_cells():
+            return [c for c in self.cells if c.name.endswith(", empty")]
+
+        def playable():
+            """The empty cells that offer the action: the person may move."""
+            return [c for c in empty_cells() if c.queryAction().nActions == 1]
+
+        alert = None
+        while alert is None:
+            cells = wait_for(lambda: playable() or self.alert(), 30, "the person's turn or the result")
+            if not isinstance(cells, list):
+                alert = cells
+                break
+            before = len(empty_cells())
+            action = cells[0].queryAction()
+            action.doAction(0)
+            # The person's move, then the computer's half a second later at the earliest.
+            wait_for(lambda: len(empty_cells()) <= before - 2 or self.alert(), 30, "the computer's reply")
+            alert = self.alert()
+        yellow = sum(1 for c in self.cells if c.name.endswith("yellow spider"))
+        red = 100 - yellow
+        labels = [c.name for c in self.descendants(alert) if c.getRole() == pyatspi.ROLE_LABEL]
+        line = [t for t in labels if re.fullmatch(r"(Red|Yellow) \d+ : (Yellow|Red) \d+\..*", t)]
+        self.assertEqual(len(line), 1, labels)
+        if yellow == red:
+            expected = f"Yellow 50 : Red 50. A draw against the computer (Medium)."
+        elif red > yellow:
+            expected = f"Red {red} : Yellow {yellow}. The computer (Medium) wins."
+        else:
+            expected = f"Yellow {yellow} : Red {red}. You win against the computer (Medium)."
+        self.assertEqual(line[0], expected)
+        self.assertIn(expected, alert.description)
+        buttons = [c for c in self.descendants(alert) if c.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        action = buttons[0].queryAction()
+        action.doAction([action.getName(k) for k in range(action.nActions)].index("Press"))
+        wait_for(lambda: self.alert() is None, 10, "the result box closes")
+
+    def showing_menu(self, name):
+        """True while the menu of that name is open."""
+        from gi.repository import GLib
+        for window in self.app:
+            try:
+                if window is None:
+                    continue
+                for c in [window, *self.descendants(window)]:
+                    if (c.getRole() == self.pyatspi.ROLE_POPUP_MENU and c.name == name
+                            and c.getState().contains(self.pyatspi.STATE_SHOWING)):
+                        return True
+            except GLib.Error:
+                pass  # a menu that closed since the list was read
+        return False
+
+    def test_5_closes(self):
         run(["xdotool", "windowactivate", "--sync", self.window])
         # Alt reaches the game, F4 only the window manager, which closes the window. Alt is held a moment
         # first, so that the accessibility bridge has its answer for it before the game ends (see above).
