@@ -139,7 +139,13 @@ void GameController::askForMove() {
     if (!m_started || m_asked != nullptr || m_resultPending || m_game.moveCounter() >= game::kPlayableCount) {
         return;
     }
-    m_asked = playerOf(m_game.sideToMove());
+    Player* next = playerOf(m_game.sideToMove());
+    // While moves of the line wait to be made again, the position is being looked at: the other players
+    // wait, so that their move does not cut the line short. The person may start a new line.
+    if (next->kind() != Player::Kind::Person && m_history.movesUndone() > 0) {
+        return;
+    }
+    m_asked = next;
     m_beginning = true;
     m_asked->beginTurn(m_game);
     m_beginning = false;
@@ -208,6 +214,7 @@ void GameController::startUp() {
     m_history.clear();
     const game::Changes changes = m_game.startUp();
     m_started = true;
+    m_startedAt = QDateTime::currentDateTime();
     emit startedUp(changes);
     askForMove();
     emit turnChanged();
@@ -226,12 +233,14 @@ void GameController::newGame() {
     }
     const game::Changes changes = m_game.newGame();
     m_started = true;
+    m_startedAt = QDateTime::currentDateTime();
     emit newGameStarted(changes);
     askForMove();
     emit turnChanged();
 }
 
-bool GameController::openGame(const std::vector<game::CellIndex>& moves) {
+bool GameController::openGame(const std::vector<game::CellIndex>& moves,
+                              const std::optional<PlayOptions>& players, const QDateTime& date) {
     game::Game game = m_game;
     game.newGame();
     game::History history;
@@ -245,11 +254,12 @@ bool GameController::openGame(const std::vector<game::CellIndex>& moves) {
     endTurn();
     dropSuggestion();
     m_resultPending = false;
-    m_options = m_next;
+    m_options = players.value_or(m_next);
     seatFromOptions();
     m_game = game;
     m_history = std::move(history);
     m_started = true;
+    m_startedAt = date.isValid() ? date : QDateTime::currentDateTime();
     emit positionRestored();
     askForMove();
     emit turnChanged();
@@ -293,8 +303,7 @@ bool GameController::canTakeBack() const {
 }
 
 bool GameController::canRedo() const {
-    const game::History::Move* next = m_history.nextRedo();
-    return !m_resultPending && next != nullptr && isPerson(next->mover) && !awaitsOtherPlayer();
+    return !m_resultPending && m_history.nextRedo() != nullptr && !awaitsOtherPlayer();
 }
 
 bool GameController::canSuggest() const {
@@ -331,6 +340,33 @@ void GameController::redo() {
     } while (m_history.nextRedo() != nullptr && !isPerson(m_history.nextRedo()->mover));
     askForMove();
     emit turnChanged();
+}
+
+bool GameController::goTo(std::size_t movesMade) {
+    const std::size_t made = m_history.movesMade();
+    if (movesMade > lineLength() || m_resultPending || !m_started) {
+        return false;
+    }
+    if (movesMade == made) {
+        return true;
+    }
+    endTurn();
+    dropSuggestion();
+    if (movesMade < made) {
+        m_game = *m_history.takeBack(made - movesMade);
+    } else {
+        for (std::size_t k = made; k < movesMade; ++k) {
+            const game::History::Move& move = m_history.moveAt(k);
+            game::Game after = move.before;
+            after.clickCell(move.cell);
+            m_history.redone(move.before);
+            m_game = after;
+        }
+    }
+    emit positionRestored();
+    askForMove();
+    emit turnChanged();
+    return true;
 }
 
 void GameController::suggestMove() {

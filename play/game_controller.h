@@ -3,6 +3,7 @@
 // The one owner of a game in progress: its position and history, its players, and when a move is taken.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <chrono>
 #include <cstdint>
@@ -83,10 +84,21 @@ class GameController : public QObject {
     void startUp();
     /// A new game at any time, with the next game's options; emits newGameStarted.
     void newGame();
-    /// A new game, with the next game's options, whose moves are `moves`, made at once: the game shows its
-    /// last position with the whole line behind it, so that take back steps through it; emits
-    /// positionRestored. Returns false, and changes nothing, when a move is not an empty playable cell.
-    bool openGame(const std::vector<game::CellIndex>& moves);
+    /// A game whose moves are `moves`, made at once, played on by `players` (by the next game's options when
+    /// none) and begun at `date` (now when invalid): the game shows its last position with the whole line
+    /// behind it, so that take back and goTo step through it; emits positionRestored. Returns false, and
+    /// changes nothing, when a move is not an empty playable cell. Later new games take the next game's
+    /// options again.
+    bool openGame(const std::vector<game::CellIndex>& moves, const std::optional<PlayOptions>& players = {},
+                  const QDateTime& date = {});
+    /// Shows the position after the first `movesMade` moves of the line, those taken back included, as take
+    /// back and redo would; emits positionRestored. False, and nothing changes, beyond the line's end or
+    /// while a result waits.
+    bool goTo(std::size_t movesMade);
+    /// The moves of the line that can be shown: those made and those taken back after them.
+    std::size_t lineLength() const { return m_history.movesMade() + m_history.movesUndone(); }
+    /// When the game shown began: its start-up or new game, or the date of the game opened.
+    const QDateTime& startedAt() const { return m_startedAt; }
     /// The mouse moves over `cell`: its cursor shows the side to move; emits cursorChanged when it changes.
     void pointAt(game::CellIndex cell);
     /// Whoever announced the result is done: the game goes on (nothing is left to play but a new game, a
@@ -99,7 +111,7 @@ class GameController : public QObject {
     bool canRedo() const;
     bool canSuggest() const;
     /// Each does nothing when its `can...` is false. Take back goes back to before the last move of the
-    /// person at this window (against the computer, its replies go too); redo makes that move again, and
+    /// person at this window (against the computer, its replies go too); redo makes the next move again, and
     /// the replies that followed it, as they were made.
     void takeBack();
     void redo();
@@ -169,6 +181,7 @@ class GameController : public QObject {
     std::optional<engine::Budget> m_budget;
     std::optional<std::uint32_t> m_fixedSeed;
     std::uint32_t m_seed = 0;
+    QDateTime m_startedAt;
 };
 
 }  // namespace play

@@ -67,6 +67,8 @@ class TestPlayController : public QObject {
     void answerWithinTheTurnsBeginning();
     void seatedPlayerGoneDuringItsTurn();
     void suggestion();
+    void goToStepsThroughTheLine();
+    void lookingBackKeepsTheComputerWaiting();
 
   private:
     std::unique_ptr<GameController> start(const play::PlayOptions& options) {
@@ -342,6 +344,66 @@ void TestPlayController::suggestion() {
     QTest::qWait(20);
     QCOMPARE(game->suggestion(), std::nullopt);
     QVERIFY(game->canSuggest());
+}
+
+// goTo shows any position of the line, forward and back, as take back and redo would; a move from an earlier
+// position starts a new line there.
+void TestPlayController::goToStepsThroughTheLine() {
+    std::unique_ptr<GameController> game = start({});
+    std::mt19937 random(11);
+    std::vector<game::Game> positions{game->game()};
+    for (int k = 0; k < 10; ++k) {
+        game->person().choose(randomEmptyCell(game->game(), random));
+        positions.push_back(game->game());
+    }
+    QSignalSpy restored(game.get(), &GameController::positionRestored);
+    for (const std::size_t k :
+         {std::size_t(3), std::size_t(0), std::size_t(7), std::size_t(10), std::size_t(5)}) {
+        QVERIFY(game->goTo(k));
+        QCOMPARE(game->game().moveCounter(), int(k));
+        for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+            QCOMPARE(game->game().content(i), positions[k].content(i));
+        }
+        QCOMPARE(game->history().movesMade(), k);
+        QCOMPARE(game->lineLength(), std::size_t(10));
+    }
+    QCOMPARE(restored.size(), 5);
+    QVERIFY(!game->goTo(11));
+    QCOMPARE(game->game().moveCounter(), 5);
+    game->person().choose(randomEmptyCell(game->game(), random));
+    QCOMPARE(game->lineLength(), std::size_t(6));
+    QVERIFY(!game->canRedo());
+}
+
+// Looking at an earlier position where the computer is to move, the computer waits: its move would cut the
+// line short. Redo makes its move again; at the line's end it plays on.
+void TestPlayController::lookingBackKeepsTheComputerWaiting() {
+    std::unique_ptr<GameController> game = start({Opponent::ComputerRed, engine::Level::Medium});
+    for (const game::CellIndex cell : {game::CellIndex(50), game::CellIndex(90)}) {
+        QVERIFY(waitForOthers(*game));
+        game->person().choose(game->game().isEmpty(cell) ? cell : game::CellIndex(cell + 1));
+    }
+    QVERIFY(waitForOthers(*game));
+    QCOMPARE(game->lineLength(), std::size_t(4));
+    const game::CellIndex reply = game->history().moveAt(1).cell;
+    QVERIFY(game->goTo(1));
+    QCOMPARE(game->game().sideToMove(), game::Side::Red);
+    QTest::qWait(50);
+    QVERIFY(!game->awaitsOtherPlayer());
+    QVERIFY(!game->searchWorker().searching());
+    QVERIFY(!game->awaitsPerson());
+    QVERIFY(game->canRedo());
+    game->redo();
+    QCOMPARE(game->game().moveCounter(), 2);
+    QCOMPARE(game->history().lastMove()->cell, reply);
+    QVERIFY(game->awaitsPerson());
+    QVERIFY(game->goTo(4));
+    QVERIFY(game->awaitsPerson());
+    std::mt19937 random(5);
+    game->person().choose(randomEmptyCell(game->game(), random));
+    QVERIFY(game->awaitsOtherPlayer());
+    QVERIFY(waitForOthers(*game));
+    QCOMPARE(game->game().moveCounter(), 6);
 }
 
 QTEST_MAIN(TestPlayController)
