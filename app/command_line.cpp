@@ -117,8 +117,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "The nearest-neighbour spider game: two people at one window, or one person against the computer.\n"
-        "The choices given here hold for this run only; the window's menu (right mouse button) changes\n"
-        "them for the next games and remembers them."));
+        "The choices given here hold for this run only; the Play menu changes them for the next games\n"
+        "and remembers them. A file named opens the game record it holds."));
     const QCommandLineOption computer(QStringLiteral("computer"),
                                       QStringLiteral("The side the computer plays: red, yellow, or none for "
                                                      "two people."),
@@ -131,6 +131,9 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Show the version and exit."));
     parser.addOptions({computer, level, help, version});
+    parser.addPositionalArgument(
+        QStringLiteral("file"), QStringLiteral("A game record to open, as the Game menu's Save Game writes."),
+        QStringLiteral("[file]"));
 
     // The toolkit's options and their values are set aside; the rest is the game's to judge.
     QStringList own{arguments.value(0, program)};
@@ -167,9 +170,12 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
         }
         return fail(error);
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        return fail(
-            QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().first())));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        return fail(QStringLiteral("unexpected argument %1").arg(quoted(files.at(1))));
+    }
+    if (!files.isEmpty()) {
+        line.m_recordPath = files.first();
     }
     if (parser.isSet(computer)) {
         const QString value = parser.values(computer).constLast();
@@ -193,7 +199,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
         // exist yet.
         text = text.mid(text.indexOf(u'\n') + 1);
         line.m_action = Action::Print;
-        line.m_text = QStringLiteral("Usage: %1 [options]\n").arg(program) + text;
+        line.m_text = QStringLiteral("Usage: %1 [options] [file]\n").arg(program) + text;
         return line;
     }
     if (parser.isSet(version)) {

@@ -16,9 +16,9 @@ using play::Opponent;
 using play::PlayOptions;
 
 /// What the command line asks for: `--computer red|yellow|none`, `--level easy|medium|hard`, `-h`/`--help`,
-/// `-v`/`--version`, beside the toolkit's own options. Names are taken without regard to case; an option
-/// given twice takes its last value. The choices hold for this run only: they are not written to the
-/// settings.
+/// `-v`/`--version` and a game record's file, beside the toolkit's own options. Names are taken without
+/// regard to case; an option given twice takes its last value. The choices hold for this run only: they are
+/// not written to the settings.
 class CommandLine {
   public:
     /// What the program does next.
@@ -53,6 +53,8 @@ class CommandLine {
     std::optional<engine::Level> level() const { return m_level; }
     /// `options` with the choices given put in their place.
     PlayOptions appliedTo(PlayOptions options) const;
+    /// The game record to open, if one was named (the one argument that is no option).
+    const QString& recordPath() const { return m_recordPath; }
 
     /// The value the toolkit option `name` (without dashes: "display", "platform") was given last, or an
     /// empty string when it was not given; known only from a parse before the toolkit.
@@ -66,6 +68,7 @@ class CommandLine {
     QString m_text;
     std::optional<Opponent> m_opponent;
     std::optional<engine::Level> m_level;
+    QString m_recordPath;
     QList<std::pair<QString, QString>> m_toolkitValues;  // name and value, in the order given
 };
 

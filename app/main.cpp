@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Entry point of the game: sets up the application and runs the game window.
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -54,6 +55,11 @@ int main(int argc, char* argv[]) {
         program.window().show();
         // Qt has started the threads the window needs (the accessibility bridge's with its first widget).
         startCheck.reset();
+        // A record named on the command line opens once the window shows, so that a failure can say why.
+        if (!line.recordPath().isEmpty()) {
+            QTimer::singleShot(0, &program.window(),
+                               [&program, &line] { program.openRecord(line.recordPath()); });
+        }
         return QApplication::exec();
     } catch (const std::exception& error) {
         startCheck.reset();

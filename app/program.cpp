@@ -7,6 +7,7 @@
 #include "window/access/accessible_factory.h"
 #include "window/access/window_access.h"
 #include "window/game_actions.h"
+#include "window/game_files.h"
 #include "window/game_form.h"
 #include "window/main_window.h"
 
@@ -35,6 +36,10 @@ Program::Program(const play::PlayOptions& options, PlaySettings* settings) : m_c
 }
 
 Program::~Program() = default;
+
+void Program::openRecord(const QString& path) {
+    m_actions->files().openNamed(path);
+}
 
 window::GameForm& Program::form() {
     return m_window->form();

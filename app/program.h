@@ -37,6 +37,9 @@ class Program {
     window::GameForm& form();
     window::GameActions& actions() { return *m_actions; }
 
+    /// Opens the game record at `path` in the window, as Open Game does; a failure is said in a box.
+    void openRecord(const QString& path);
+
   private:
     play::GameController m_controller;
     std::unique_ptr<window::MainWindow> m_window;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "play/game_controller.h"
+#include "window/game_files.h"
 #include "window/game_form.h"
 #include "window/main_window.h"
 #include "window/texts.h"
@@ -78,6 +79,20 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
                            QStringLiteral("Ring a good move for the side to move in green"));
     m_quit = makeAction(QStringLiteral("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit),
                         QStringLiteral("Close the game"));
+    m_files = new GameFiles(window, controller);
+    m_save = makeAction(QStringLiteral("&Save Game..."), QKeySequence::keyBindings(QKeySequence::Save),
+                        QStringLiteral("Keep the game in a file, to open or share later"));
+    m_open = makeAction(QStringLiteral("&Open Game..."), QKeySequence::keyBindings(QKeySequence::Open),
+                        QStringLiteral("Open a game kept in a file, at its last position"));
+    m_copy = makeAction(QStringLiteral("&Copy Moves"), {},
+                        QStringLiteral("Put the game's moves on the clipboard as text"));
+    m_paste =
+        makeAction(QStringLiteral("&Paste Moves"), {},
+                   QStringLiteral("Play the moves on the clipboard, a move list or a whole game record"));
+    connect(m_save, &QAction::triggered, m_files, &GameFiles::save);
+    connect(m_open, &QAction::triggered, m_files, &GameFiles::open);
+    connect(m_copy, &QAction::triggered, m_files, &GameFiles::copyMoves);
+    connect(m_paste, &QAction::triggered, m_files, &GameFiles::pasteMoves);
     m_showMenu = makeAction(QStringLiteral("Game Menu"), {QKeySequence(QStringLiteral("Shift+F10"))}, {});
     connect(m_newGame, &QAction::triggered, &m_controller, &play::GameController::newGame);
     connect(m_takeBack, &QAction::triggered, &m_controller, &play::GameController::takeBack);
@@ -123,6 +138,8 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
                    QStringLiteral("Mark the last move and the spiders it turned until the next move"));
     makeViewAction(QStringLiteral("Show Scores &During the Game"), &ViewOptions::showScores,
                    QStringLiteral("Count the spiders after every move, not only at the end"));
+    makeViewAction(QStringLiteral("Move &List"), &ViewOptions::showMoveList,
+                   QStringLiteral("List the game's moves beside the board; choose one to see its position"));
     QAction* menuBar = makeViewAction(QStringLiteral("Show Menu &Bar"), &ViewOptions::showMenuBar,
                                       QStringLiteral("Show or hide the menu bar; Ctrl+M brings it back"));
     menuBar->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
@@ -175,6 +192,14 @@ QAction* GameActions::action(Command command) const {
             return m_suggest;
         case Command::Quit:
             return m_quit;
+        case Command::SaveGame:
+            return m_save;
+        case Command::OpenGame:
+            return m_open;
+        case Command::CopyMoves:
+            return m_copy;
+        case Command::PasteMoves:
+            return m_paste;
         case Command::ShowMenu:
             break;
     }
@@ -267,6 +292,11 @@ void GameActions::fillGameMenu(QMenu* menu) {
     menu->addAction(m_redo);
     menu->addAction(m_suggest);
     menu->addSeparator();
+    menu->addAction(m_save);
+    menu->addAction(m_open);
+    menu->addAction(m_copy);
+    menu->addAction(m_paste);
+    menu->addSeparator();
     menu->addAction(m_quit);
 }
 
@@ -336,6 +366,7 @@ void GameActions::update() {
     m_takeBack->setEnabled(m_controller.canTakeBack());
     m_redo->setEnabled(m_controller.canRedo());
     m_suggest->setEnabled(m_controller.canSuggest());
+    m_copy->setEnabled(m_controller.history().movesMade() > 0);
     if (QAction* a = opponentAction(m_controller.nextOptions().opponent)) {
         a->setChecked(true);
     }

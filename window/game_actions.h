@@ -24,6 +24,7 @@ class GameController;
 
 namespace window {
 
+class GameFiles;
 class MainWindow;
 
 /// Every command of the window as an action with its standard shortcut, enabled while it applies: the game's
@@ -35,7 +36,18 @@ class GameActions : public QObject {
     Q_OBJECT
 
   public:
-    enum class Command { NewGame, TakeBack, Redo, Suggest, ShowMenu, Quit };
+    enum class Command {
+        NewGame,
+        TakeBack,
+        Redo,
+        Suggest,
+        SaveGame,
+        OpenGame,
+        CopyMoves,
+        PasteMoves,
+        ShowMenu,
+        Quit
+    };
 
     /// window and controller outlive the actions, which are the window's children. view: the View options
     /// to begin with.
@@ -52,6 +64,8 @@ class GameActions : public QObject {
     QAction* viewAction(bool ViewOptions::*option) const;
 
     const ViewOptions& view() const { return m_view; }
+    /// Saving, opening, copying and pasting games.
+    GameFiles& files() const { return *m_files; }
 
     /// Adds the Game, Play, View and Help menus to `bar`; each is filled when it is first opened.
     void fillMenuBar(QMenuBar* bar);
@@ -91,6 +105,11 @@ class GameActions : public QObject {
     QAction* m_redo = nullptr;
     QAction* m_suggest = nullptr;
     QAction* m_quit = nullptr;
+    QAction* m_save = nullptr;
+    QAction* m_open = nullptr;
+    QAction* m_copy = nullptr;
+    QAction* m_paste = nullptr;
+    GameFiles* m_files = nullptr;
     QAction* m_showMenu = nullptr;
     QActionGroup* m_opponents = nullptr;
     QActionGroup* m_levels = nullptr;

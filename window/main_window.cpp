@@ -4,6 +4,7 @@
 #include "window/main_window.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLayout>
 #include <QMenuBar>
 
@@ -11,6 +12,8 @@
 #include "window/form/form_builder.h"
 #include "window/form/game_window_description.h"
 #include "window/game_form.h"
+#include "window/move_list.h"
+#include "window/texts.h"
 
 namespace window {
 
@@ -18,8 +21,19 @@ MainWindow::MainWindow(play::GameController& controller, QWidget* parent)
     : QMainWindow(parent), m_controller(controller) {
     setObjectName(QStringLiteral("MainWindow"));
     form::setUpWindow(gameWindowDescription(), this);
-    m_form = new GameForm(controller, this);
-    setCentralWidget(m_form);
+    // The form, and beside it the move list while that is shown.
+    auto* middle = new QWidget(this);
+    middle->setObjectName(QStringLiteral("FormAndMoves"));
+    middle->setAccessibleName(texts::formAndMovesName());
+    auto* row = new QHBoxLayout(middle);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_form = new GameForm(controller, middle);
+    row->addWidget(m_form);
+    m_moveList = new MoveList(controller, middle);
+    m_moveList->hide();
+    row->addWidget(m_moveList);
+    setCentralWidget(middle);
     // A fixed single-line frame: the window is as large as what it shows, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
@@ -29,6 +43,7 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setView(const ViewOptions& view) {
     menuBar()->setVisible(view.showMenuBar);
+    m_moveList->setVisible(view.showMoveList);
 }
 
 void MainWindow::placeOnScreen() {

@@ -14,10 +14,12 @@ class GameController;
 namespace window {
 
 class GameForm;
+class MoveList;
 
 /// The top-level window of the game: the title, the icon and the fixed single-line frame of the window's
 /// description, around the menu bar and the form that holds the controls. It keeps the size of what it
-/// shows: the form, and the menu bar above it while that is shown. Closing it ends the game's open turn.
+/// shows: the form, the menu bar above it and the move list beside it while those are shown. Closing it ends
+/// the game's open turn.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -27,6 +29,8 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     GameForm& form() const { return *m_form; }
+    /// The list of the game's moves beside the form, shown with View → Move List.
+    MoveList& moveList() const { return *m_moveList; }
 
     /// Shows what the View options say: the menu bar, the form's marks, animation and scores.
     void setView(const ViewOptions& view);
@@ -42,6 +46,7 @@ class MainWindow : public QMainWindow {
   private:
     play::GameController& m_controller;
     GameForm* m_form = nullptr;
+    MoveList* m_moveList = nullptr;
 };
 
 }  // namespace window

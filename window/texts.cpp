@@ -81,4 +81,73 @@ QString resultLine(game::Outcome outcome, int yellowScore, int redScore,
                : QStringLiteral("%1 You win against the computer (%2).").arg(scores, levelName(level));
 }
 
+QString saveGameTitle() {
+    return QStringLiteral("Save Game");
+}
+
+QString openGameTitle() {
+    return QStringLiteral("Open Game");
+}
+
+QString recordFilesName() {
+    return QStringLiteral("Varnokel games");
+}
+
+QString allFilesName() {
+    return QStringLiteral("All files");
+}
+
+QString cannotSave(const QString& path, const QString& why) {
+    return QStringLiteral("The game could not be saved to %1: %2. It is still here, as it was.")
+        .arg(path, why);
+}
+
+QString cannotOpen(const QString& path, const QString& why) {
+    return QStringLiteral("%1 could not be opened as a game: %2. The game on the board is as it was.")
+        .arg(path, why);
+}
+
+QString cannotPaste(const QString& why) {
+    return QStringLiteral("The clipboard holds no game to play: %1. The game on the board is as it was.")
+        .arg(why);
+}
+
+QString illegalMoves() {
+    return QStringLiteral("its moves cannot be played");
+}
+
+QString replaceGameQuestion() {
+    return QStringLiteral("Replace the game in progress?");
+}
+
+QString replaceGameDetail() {
+    return QStringLiteral(
+        "The game on the board has not been saved; it is lost when another takes its place.");
+}
+
+QString keepGameButton() {
+    return QStringLiteral("&Keep This Game");
+}
+
+QString replaceGameButton() {
+    return QStringLiteral("&Replace It");
+}
+
+QString moveListName() {
+    return QStringLiteral("Moves");
+}
+
+QString formAndMovesName() {
+    return QStringLiteral("Game and moves");
+}
+
+QString startLine() {
+    return QStringLiteral("Start");
+}
+
+QString moveLine(int number, game::Side mover, const QString& coordinate, int turned) {
+    return QStringLiteral("%1. %2 %3 (turned %4)")
+        .arg(QString::number(number), sideName(mover), coordinate, QString::number(turned));
+}
+
 }  // namespace window::texts

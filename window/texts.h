@@ -37,4 +37,30 @@ QString nextGameChoice(const play::PlayOptions& options);
 QString resultLine(game::Outcome outcome, int yellowScore, int redScore,
                    std::optional<game::Side> computerSide, engine::Level level);
 
+/// The texts of game records: file dialogs' titles and filters, and what went wrong.
+QString saveGameTitle();
+QString openGameTitle();
+QString recordFilesName();
+QString allFilesName();
+/// "The game could not be saved to FILE: WHY"
+QString cannotSave(const QString& path, const QString& why);
+/// "FILE could not be opened as a game: WHY"
+QString cannotOpen(const QString& path, const QString& why);
+/// "The clipboard holds no game: WHY"
+QString cannotPaste(const QString& why);
+/// Why moves that read well cannot be played.
+QString illegalMoves();
+/// The question before a game under way that was not saved is replaced.
+QString replaceGameQuestion();
+QString replaceGameDetail();
+QString keepGameButton();
+QString replaceGameButton();
+
+/// The move list: its name, its first line, and a move's line, e.g. "12. Red e5 (turned 3)".
+QString moveListName();
+/// What holds the form and the move list beside it, to assistive tools.
+QString formAndMovesName();
+QString startLine();
+QString moveLine(int number, game::Side mover, const QString& coordinate, int turned);
+
 }  // namespace window::texts

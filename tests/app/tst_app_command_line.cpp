@@ -56,8 +56,9 @@ void TestAppCommandLine::parse_data() {
         << PlayOptions{Opponent::ComputerYellow, engine::Level::Medium} << "";
 
     QTest::newRow("--help") << QStringList{"--help"} << false << A::Print << plain
-                            << "Usage: varnokel [options]\n";
-    QTest::newRow("-h") << QStringList{"-h"} << false << A::Print << plain << "Usage: varnokel [options]\n";
+                            << "Usage: varnokel [options] [file]\n";
+    QTest::newRow("-h") << QStringList{"-h"} << false << A::Print << plain
+                        << "Usage: varnokel [options] [file]\n";
     QTest::newRow("a bad value beside --version")
         << QStringList{"--version", "--computer", "blue"} << true << A::Fail << plain
         << "varnokel: --computer takes red, yellow or none, not \"blue\"";
@@ -84,8 +85,9 @@ void TestAppCommandLine::parse_data() {
     QTest::newRow("an unknown option beside a toolkit one")
         << QStringList{"-style", "fusion", "--colour", "red"} << false << A::Fail << plain
         << "varnokel: unknown option \"colour\"";
-    QTest::newRow("an argument") << QStringList{"game.txt"} << false << A::Fail << plain
-                                 << "varnokel: unexpected argument \"game.txt\"";
+    QTest::newRow("a record to open") << QStringList{"game.txt"} << false << A::Play << plain << "";
+    QTest::newRow("two records") << QStringList{"game.txt", "other.txt"} << false << A::Fail << plain
+                                 << "varnokel: unexpected argument \"other.txt\"";
     QTest::newRow("a toolkit option before the toolkit")
         << QStringList{"-platform", "offscreen", "--computer", "red"} << false << A::Undecided
         << PlayOptions{Opponent::ComputerRed, engine::Level::Medium} << "";
@@ -94,7 +96,7 @@ void TestAppCommandLine::parse_data() {
         << "varnokel: --computer takes red, yellow or none, not \"blue\"";
     QTest::newRow("--help beside toolkit options")
         << QStringList{"-display", ":99", "--help", "-platform", "xcb"} << false << A::Print << plain
-        << "Usage: varnokel [options]\n";
+        << "Usage: varnokel [options] [file]\n";
     QTest::newRow("--version beside a toolkit option with =")
         << QStringList{"-style=fusion", "--version"} << false << A::Print << plain << "varnokel 4.5.6\n";
     QTest::newRow("a toolkit option's value that looks like an option")
@@ -179,8 +181,10 @@ void TestAppCommandLine::toolkitOptions_data() {
         const QString spelled = QStringLiteral("-") + QLatin1String(option);
         QTest::addRow("%s last", qPrintable(spelled))
             << QStringList{"--level", "easy", spelled} << A::Undecided << QString() << QString(option) << "";
-        QTest::addRow("%s before an argument", qPrintable(spelled))
-            << QStringList{spelled, "stray"} << A::Fail << stray << QString(option) << "";
+        QTest::addRow("%s before a record", qPrintable(spelled))
+            << QStringList{spelled, "stray"} << A::Undecided << QString() << QString(option) << "";
+        QTest::addRow("%s before two records", qPrintable(spelled))
+            << QStringList{spelled, "stray", "stray"} << A::Fail << stray << QString(option) << "";
     }
     QTest::newRow("-style=") << QStringList{"-style=fusion"} << A::Undecided << QString() << "style"
                              << "fusion";

@@ -127,7 +127,7 @@ void NoDisplayTest::needsNoDisplay_data() {
 
     const QString dead = deadDisplay();
     QVERIFY(!dead.isEmpty());
-    const QString usage = QStringLiteral("Usage: varnokel [options]\n");
+    const QString usage = QStringLiteral("Usage: varnokel [options] [file]\n");
     QTest::newRow("--help beside -platform xcb")
         << QStringList{"--help", "-platform", "xcb"} << 0 << usage << QString();
     QTest::newRow("--help beside -display")

@@ -46,6 +46,7 @@ class LineMaker {
         bool badLevel = false;
         bool help = false;
         bool version = false;
+        int files = 0;
         for (int n = below(6); n > 0; --n) {
             switch (below(10)) {
                 case 0:
@@ -97,8 +98,10 @@ class LineMaker {
                     bad = true;
                     break;
                 case 7:
+                    // One argument that is no option is a record to open; a second is one too many.
                     c.arguments << QString::fromUtf8(stray[below(std::size(stray))]);
-                    bad = true;
+                    bad = bad || files > 0;
+                    ++files;
                     break;
                 case 8: {  // a toolkit option: one that takes no value, or one with its value or, last,
                            // without

@@ -150,9 +150,10 @@ void TestAccessibility::windowAndStatus() {
     QCOMPARE(last->parent(), window);
     QCOMPARE(window->indexOfChild(last), window->childCount() - 1);
     QVERIFY(last->rect().isEmpty());
-    // The form with the controls is the window's child, and the board the form's.
+    // The form with the controls stands in the window, beside the move list, and the board in the form.
     QAccessibleInterface* form = accessible(m_form);
-    QVERIFY(window->indexOfChild(form) >= 0);
+    QVERIFY(window->indexOfChild(form->parent()) >= 0);
+    QCOMPARE(form->parent()->text(QAccessible::Name), QStringLiteral("Game and moves"));
     QVERIFY(form->indexOfChild(table()) >= 0);
 }
 
