@@ -24,12 +24,15 @@ using play::opponentNamed;
 namespace {
 
 // One stored choice: its key, the names it takes (for the warning), and how its value is read into the
-// options and written from them. A new choice is one more row here.
+// choices and written from them: by its two functions, or, for a View option, as "true" or "false" into
+// its member. A new choice is one more row here.
+using Choices = PlaySettings::Choices;
 struct Key {
     const char* name;
     const char* names;
-    bool (*read)(QStringView text, PlayOptions& options);  // false: not one of the names
-    QString (*write)(const PlayOptions& options);
+    bool (*read)(QStringView text, Choices& choices);  // false: not one of the names
+    QString (*write)(const Choices& choices);
+    bool window::ViewOptions::*view;
 };
 
 template <typename Value>
@@ -40,14 +43,50 @@ bool assign(const std::optional<Value>& value, Value& to) {
     return value.has_value();
 }
 
+std::optional<bool> booleanNamed(QStringView text) {
+    const QStringView name = text.trimmed();
+    if (name.compare(u"true", Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (name.compare(u"false", Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+constexpr Key viewKey(const char* name, bool window::ViewOptions::*member) {
+    return {name, "true or false", nullptr, nullptr, member};
+}
+
 constexpr Key kKeys[] = {
     {PlaySettings::kComputerKey, "none, red or yellow",
-     [](QStringView text, PlayOptions& options) { return assign(opponentNamed(text), options.opponent); },
-     [](const PlayOptions& options) { return nameOf(options.opponent); }},
+     [](QStringView text, Choices& choices) { return assign(opponentNamed(text), choices.play.opponent); },
+     [](const Choices& choices) { return nameOf(choices.play.opponent); }, nullptr},
     {PlaySettings::kLevelKey, "easy, medium or hard",
-     [](QStringView text, PlayOptions& options) { return assign(levelNamed(text), options.level); },
-     [](const PlayOptions& options) { return nameOf(options.level); }},
+     [](QStringView text, Choices& choices) { return assign(levelNamed(text), choices.play.level); },
+     [](const Choices& choices) { return nameOf(choices.play.level); }, nullptr},
+    viewKey(PlaySettings::kAnimateKey, &window::ViewOptions::animateTurns),
+    viewKey(PlaySettings::kMarksKey, &window::ViewOptions::markLastMove),
+    viewKey(PlaySettings::kScoresKey, &window::ViewOptions::showScores),
+    viewKey(PlaySettings::kMenuBarKey, &window::ViewOptions::showMenuBar),
+    viewKey(PlaySettings::kMoveListKey, &window::ViewOptions::showMoveList),
+    viewKey(PlaySettings::kBestPlayKey, &window::ViewOptions::showBestPlay),
 };
+
+bool readKey(const Key& key, QStringView text, Choices& choices) {
+    return key.view != nullptr ? assign(booleanNamed(text), choices.view.*key.view) : key.read(text, choices);
+}
+
+QString writeKey(const Key& key, const Choices& choices) {
+    if (key.view != nullptr) {
+        return choices.view.*key.view ? QStringLiteral("true") : QStringLiteral("false");
+    }
+    return key.write(choices);
+}
+
+bool isViewKey(const Key& key) {
+    return key.view != nullptr;
+}
 
 // What a file holds under one of the game's keys: nothing, a value (its last one), or a line the read limit
 // cut, whose value is not all there.
@@ -148,7 +187,7 @@ std::array<Found, std::size(kKeys)> findKeys(const Contents& contents) {
 
 // Reads a found value into `options` by `key`; false when it is not one of its names. A value is a name in
 // UTF-8, possibly in double quotes; anything else (a list, escapes, a serialized value) is none.
-bool readValue(const Key& key, const Found& found, PlayOptions& options) {
+bool readValue(const Key& key, const Found& found, Choices& choices) {
     if (!found.value) {
         return false;
     }
@@ -156,7 +195,7 @@ bool readValue(const Key& key, const Found& found, PlayOptions& options) {
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         value = value.sliced(1, value.size() - 2);
     }
-    return key.read(QString::fromUtf8(value), options);
+    return readKey(key, QString::fromUtf8(value), choices);
 }
 
 QString defaultFileName() {
@@ -199,19 +238,34 @@ PlaySettings::PlaySettings(const QString& fileName, Warning warn)
         if (found[i].present() && !readValue(kKeys[i], found[i], m_stored)) {
             say(QStringLiteral("varnokel: ignoring the stored setting \"%1\": it is not %2; using %3")
                     .arg(QLatin1String(kKeys[i].name), QLatin1String(kKeys[i].names),
-                         kKeys[i].write(m_stored)));
+                         writeKey(kKeys[i], m_stored)));
         }
     }
 }
 
 void PlaySettings::storeOpponent(Opponent opponent) {
-    m_stored.opponent = opponent;
+    m_stored.play.opponent = opponent;
     store(kComputerKey);
 }
 
 void PlaySettings::storeLevel(engine::Level level) {
-    m_stored.level = level;
+    m_stored.play.level = level;
     store(kLevelKey);
+}
+
+void PlaySettings::storeView(const window::ViewOptions& view) {
+    if (view == m_stored.view) {
+        return;
+    }
+    m_stored.view = view;
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        if (isViewKey(kKeys[i])) {
+            m_storedHere.set(i);
+        }
+    }
+    if (!m_leftAlone) {
+        write();
+    }
 }
 
 void PlaySettings::store(const char* key) {
@@ -243,12 +297,12 @@ void PlaySettings::write() {
     const std::array<Found, std::size(kKeys)> found = findKeys(contents);
     QByteArray text = "[General]\n";
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
-        PlayOptions inFile;
-        const PlayOptions* value = m_storedHere.test(i)                    ? &m_stored
-                                   : readValue(kKeys[i], found[i], inFile) ? &inFile
-                                                                           : nullptr;
+        Choices inFile;
+        const Choices* value = m_storedHere.test(i)                    ? &m_stored
+                               : readValue(kKeys[i], found[i], inFile) ? &inFile
+                                                                       : nullptr;
         if (value != nullptr) {
-            text += QByteArray(kKeys[i].name) + '=' + kKeys[i].write(*value).toUtf8() + '\n';
+            text += QByteArray(kKeys[i].name) + '=' + writeKey(kKeys[i], *value).toUtf8() + '\n';
         }
     }
     if (!QDir().mkpath(QFileInfo(m_fileName).absolutePath())) {

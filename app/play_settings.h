@@ -10,15 +10,16 @@
 #include <thread>
 
 #include "play/play_options.h"
+#include "window/view_options.h"
 
 namespace app {
 
 using play::Opponent;
 using play::PlayOptions;
 
-/// The opponent and the strength as the per-user settings file remembers them: an INI file whose
-/// [General] section holds the keys "computer" ("none", "red" or "yellow") and "level" ("easy", "medium"
-/// or "hard"), and nothing else.
+/// The opponent, the strength and the View menu's options as the per-user settings file remembers them: an
+/// INI file whose [General] section holds the keys "computer" ("none", "red" or "yellow"), "level" ("easy",
+/// "medium" or "hard") and the View options' keys ("true" or "false"), and nothing else.
 ///
 /// Reading never fails and costs what a file of a few dozen bytes does, whatever the file holds: at most
 /// its first kReadLimit bytes are read (a larger file is named in one line), and only the game's keys are
@@ -40,6 +41,13 @@ class PlaySettings {
 
     static constexpr const char* kComputerKey = "computer";
     static constexpr const char* kLevelKey = "level";
+    /// The View menu's options, each "true" or "false".
+    static constexpr const char* kAnimateKey = "animate";
+    static constexpr const char* kMarksKey = "marks";
+    static constexpr const char* kScoresKey = "scores";
+    static constexpr const char* kMenuBarKey = "menubar";
+    static constexpr const char* kMoveListKey = "movelist";
+    static constexpr const char* kBestPlayKey = "bestplay";
     /// The most of a settings file that is read.
     static constexpr qint64 kReadLimit = 64 * 1024;
 
@@ -59,25 +67,33 @@ class PlaySettings {
     /// The file the choices are stored in.
     const QString& fileName() const { return m_fileName; }
 
-    /// The choices as stored, defaults in place of what was missing or ignored.
-    const PlayOptions& stored() const { return m_stored; }
+    /// Everything the file remembers.
+    struct Choices {
+        PlayOptions play;
+        window::ViewOptions view;
+    };
 
-    /// Remembers the opponent / the strength for the next runs, at once.
+    /// The choices as stored, defaults in place of what was missing or ignored.
+    const PlayOptions& stored() const { return m_stored.play; }
+    const window::ViewOptions& storedView() const { return m_stored.view; }
+
+    /// Remembers the opponent / the strength / the View menu's options for the next runs, at once.
     void storeOpponent(Opponent opponent);
     void storeLevel(engine::Level level);
+    void storeView(const window::ViewOptions& view);
 
   private:
     /// How many keys the game stores; a new choice adds one to the table in the source file.
-    static constexpr std::size_t kKeyCount = 2;
+    static constexpr std::size_t kKeyCount = 8;
 
-    /// Writes the file with `key`'s choice, from stored(), as this run's.
+    /// Writes the file with `key`'s choice, from the stored choices, as this run's.
     void store(const char* key);
     void write();
     void say(const QString& line) const;
 
     QString m_fileName;
     Warning m_warn;
-    PlayOptions m_stored;
+    Choices m_stored;
     std::bitset<kKeyCount> m_storedHere;  // the keys stored in this run
     bool m_leftAlone = false;             // the file could not be read: nothing is written to it
     bool m_writeFailed = false;

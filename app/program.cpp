@@ -17,8 +17,16 @@ Program::Program(const play::PlayOptions& options, PlaySettings* settings) : m_c
     window::access::installFactory();
     m_window = std::make_unique<window::MainWindow>(m_controller);
     window::access::attach(*m_window, m_controller);
-    m_actions = new window::GameActions(m_window->form(), m_controller);
+    const window::ViewOptions view = settings != nullptr ? settings->storedView() : window::ViewOptions{};
+    m_actions = new window::GameActions(*m_window, m_controller, view);
+    m_actions->fillMenuBar(m_window->menuBar());
+    m_window->setView(view);
+    QObject::connect(m_actions, &window::GameActions::viewChanged, m_window.get(),
+                     &window::MainWindow::setView);
+    m_window->placeOnScreen();
     if (settings != nullptr) {
+        QObject::connect(m_actions, &window::GameActions::viewChanged, m_actions,
+                         [settings](const window::ViewOptions& shown) { settings->storeView(shown); });
         QObject::connect(m_actions, &window::GameActions::opponentChosen, m_actions,
                          [settings](play::Opponent opponent) { settings->storeOpponent(opponent); });
         QObject::connect(m_actions, &window::GameActions::levelChosen, m_actions,

@@ -29,13 +29,23 @@ struct Budget {
     std::chrono::milliseconds time{0};
     /// The deepest iteration, in moves from the position (1 looks at the moves and the positions they make).
     int depth = 0;
-    /// A flag the caller owns and may set from any thread to end the search, as `Engine::stop()` does; unlike
-    /// `stop()` it also ends a search that has not started yet when it is set. Must outlive the search.
+    /// From this many empty cells down the search solves the position exactly, however many nodes that takes:
+    /// the node limit does not apply there (the time limit, the depth limit and the stops still do), and the
+    /// result is the same on every machine all the same. 0: a solution only where the node budget is likely
+    /// to allow it.
+    int solveFrom = 0;
+    /// A flag the caller owns and may set from any thread to end the search: a running one returns its best
+    /// move so far at once, and one that starts while it is set returns at once. Must outlive the search.
     const std::atomic<bool>* cancel = nullptr;
 };
 
+/// The number of empty cells from which Hard plays exactly (`Budget::solveFrom`): an exact solution there
+/// takes a few milliseconds, well within Hard's time limit (bench/engine/endgame_compare).
+inline constexpr int kHardSolveFrom = 16;
+
 /// The budget the window gives a search at `level`: a node budget (so that play is the same on every
-/// machine) with a time limit above it that only a much slower machine reaches.
+/// machine) with a time limit above it that only a much slower machine reaches. Hard also solves every
+/// position of `kHardSolveFrom` empty cells or fewer exactly.
 Budget defaultBudget(Level level);
 
 }  // namespace engine

@@ -1,21 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The exact endgame search: lone cells, the last three moves, move ordering and the table.
+// The exact endgame search over the empty cells' game: lone cells, move ordering and the table.
 #include "engine/endgame_solver.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 
-#include "engine/evaluation.h"
 #include "engine/move_order.h"
-#include "engine/zobrist.h"
+#include "engine/splitmix.h"
 
 namespace engine {
 
 namespace {
 
-// A table entry with this depth holds a solved value (in points), good for a search of any depth.
-constexpr int kSolvedDepth = 127;
+// The cell itself and its neighbours: what filling it sets to the mover's colour.
+inline constexpr std::array<Bits, kBitCount> kClosed = [] {
+    std::array<Bits, kBitCount> masks{};
+    for (int b = 0; b < kBitCount; ++b) {
+        masks[b] = kNeighbours[b] | bitAt(b);
+    }
+    return masks;
+}();
+
+// What filling a lone cell decides: itself and its neighbours, 9 inside, 6 on an edge, 4 in a corner.
+inline constexpr std::array<std::int8_t, kBitCount> kWorth = [] {
+    std::array<std::int8_t, kBitCount> worth{};
+    for (int b = 0; b < kBitCount; ++b) {
+        worth[b] = static_cast<std::int8_t>(popcount(kClosed[b]));
+    }
+    return worth;
+}();
+
+// The key of an empty cell in the hash of a set of empty cells (the table's key).
+inline constexpr std::array<std::uint64_t, kBitCount> kEmptyKey = [] {
+    std::array<std::uint64_t, kBitCount> keys{};
+    for (int b = 0; b < kBitCount; ++b) {
+        keys[b] = splitmix64(0x454d50545900ULL + static_cast<std::uint64_t>(b));
+    }
+    return keys;
+}();
 
 constexpr Bits cellsWithNeighbours(int count) {
     Bits set = 0;
@@ -27,44 +51,39 @@ constexpr Bits cellsWithNeighbours(int count) {
     return set;
 }
 
-// Lone cells by their worth (one plus their neighbours): inner cells, edge cells, corners.
+// Cells by their worth: inner cells, edge cells, corners.
 constexpr std::array<Bits, 3> kByWorth = {cellsWithNeighbours(8), cellsWithNeighbours(5),
                                           cellsWithNeighbours(3)};
 
-int turned(Bits other, int b) noexcept {
-    return neighboursIn(other, b);
+// The moves worth trying: of the lone cells only the worthiest (any one of equal worth), since each decides
+// its own cells whenever it is filled.
+Bits candidatesOf(Bits open, Bits lone) noexcept {
+    const Bits candidates = open & ~lone;
+    for (const Bits worth : kByWorth) {
+        if ((lone & worth) != 0) {
+            return candidates | bitAt(lowestBit(lone & worth));
+        }
+    }
+    return candidates;
 }
 
-// From this many empty cells, moves are ordered by what they turn less the best reply, those into regions
-// of an odd size first (by this much in the ordering); below, by what they turn. (Measured: the cheaper
-// order wins below seven empty cells.)
-constexpr int kReplyFrom = 7;
-constexpr int kParityBonus = 6;
+// The cells that exactly one cell of `open` lies on or next to: filling that one decides them.
+Bits watchedOnce(Bits open) noexcept {
+    const NeighbourCounts counts = neighbourCounts(open);
+    const Bits several = counts.twos | counts.fours | counts.eights;
+    const Bits none = ~(counts.ones | several);
+    const Bits one = counts.ones & ~several;
+    // An empty cell lies on itself: it is watched once when no other empty cell lies next to it.
+    return ((one & ~open) | (none & open)) & kAllCells;
+}
+
+std::uint64_t keyOf(Bits open) noexcept {
+    std::uint64_t key = 0;
+    forEachBit(open, [&](int b) { key ^= kEmptyKey[b]; });
+    return key;
+}
 
 }  // namespace
-
-Bits regionOf(int b, Bits empties) noexcept {
-    Bits region = bitAt(b);
-    while (true) {
-        const Bits grown = dilate(dilate(region)) & empties;
-        if (grown == region) {
-            return region;
-        }
-        region = grown;
-    }
-}
-
-Bits oddRegions(Bits empties) noexcept {
-    Bits odd = 0;
-    while (empties != 0) {
-        const Bits region = regionOf(lowestBit(empties), empties);
-        empties &= ~region;
-        if (popcount(region) % 2 == 1) {
-            odd |= region;
-        }
-    }
-    return odd;
-}
 
 Bits loneCells(Bits empties) noexcept {
     // A cell covered by the 5 x 5 squares of two empty cells lies within two steps of both; an empty cell is
@@ -79,191 +98,93 @@ Bits loneCells(Bits empties) noexcept {
     return empties & ~twice;
 }
 
-int loneCellsValue(Bits own, Bits other, int lead) noexcept {
-    const Bits empties = kAllCells & ~(own | other);
+int loneCellsValue(Bits open) noexcept {
+    int value = 0;
     bool mine = true;
     for (const Bits worth : kByWorth) {
-        forEachBit(empties & worth, [&](int b) {
-            lead += mine ? 1 + 2 * turned(other, b) : -(1 + 2 * turned(own, b));
+        forEachBit(open & worth, [&](int b) {
+            value += mine ? kWorth[b] : -kWorth[b];
             mine = !mine;
         });
     }
-    return lead;
+    return value;
 }
 
-int EndgameSolver::solve(Bits own, Bits other, std::uint64_t hash, int colour, int alpha, int beta) {
-    const int empties = popcount(kAllCells & ~(own | other));
-    const int lead = popcount(own) - popcount(other);
-    if (empties == 0) {
+int EndgameSolver::solve(Bits own, Bits other, int alpha, int beta) {
+    const Bits open = kAllCells & ~(own | other);
+    const Bits settled = kAllCells & ~dilate(open);
+    const int lead = popcount(own & settled) - popcount(other & settled);
+    if (open == 0) {
         return lead;
     }
-    return search(own, other, lead, hash, colour, empties, alpha, beta);
+    return lead + search(open, keyOf(open), popcount(open), alpha - lead, beta - lead);
 }
 
-int EndgameSolver::lastTwo(Bits own, Bits other, int lead, int a, int b) noexcept {
-    // Fill a, then the other side fills b with whatever it then turns; or the other way round.
-    const Bits turnedA = kNeighbours[a] & other;
-    const Bits turnedB = kNeighbours[b] & other;
-    const int first = 2 * (turned(other, a) - turned(own | bitAt(a) | turnedA, b));
-    const int second = 2 * (turned(other, b) - turned(own | bitAt(b) | turnedB, a));
-    return lead + std::max(first, second);
-}
-
-int EndgameSolver::lastThree(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept {
-    std::array<int, 3> cells{};
-    int n = 0;
-    forEachBit(empties, [&](int b) { cells[n++] = b; });
-    int best = -1000;
-    for (int m = 0; m < 3; ++m) {
-        const int b = cells[m];
-        const Bits turnedNow = kNeighbours[b] & other;
-        const int after = lead + 1 + 2 * turned(other, b);
-        const int score = -lastTwo(other & ~turnedNow, own | bitAt(b) | turnedNow, -after, cells[(m + 1) % 3],
-                                   cells[(m + 2) % 3]);
-        best = std::max(best, score);
-        if (best >= beta) {
-            break;
-        }
-        alpha = std::max(alpha, best);
+int EndgameSolver::emptiesValue(Bits open) {
+    open &= kAllCells;
+    if (open == 0) {
+        return 0;
     }
-    return best;
+    return search(open, keyOf(open), popcount(open), -kBitCount - 1, kBitCount + 1);
 }
 
-int EndgameSolver::lastFour(Bits own, Bits other, int lead, Bits empties, int alpha, int beta) noexcept {
-    if (loneCells(empties) == empties) {
-        return loneCellsValue(own, other, lead);
-    }
-    std::array<OrderedMove, 4> moves{};
-    int n = 0;
-    forEachBit(empties, [&](int b) { moves[n++] = OrderedMove{b, turned(other, b)}; });
-    // Most turned first: a sorting network for four.
-    const auto order = [&](int i, int j) {
-        if (moves[j].key > moves[i].key) {
-            std::swap(moves[i], moves[j]);
-        }
-    };
-    order(0, 1);
-    order(2, 3);
-    order(0, 2);
-    order(1, 3);
-    order(1, 2);
-    int best = -1000;
-    for (const OrderedMove& move : moves) {
-        const int b = move.bit;
-        const Bits turnedNow = kNeighbours[b] & other;
-        const int after = lead + 1 + 2 * move.key;
-        const int score = -lastThree(other & ~turnedNow, own | bitAt(b) | turnedNow, -after,
-                                     empties & ~bitAt(b), -beta, -std::max(alpha, best));
-        best = std::max(best, score);
-        if (best >= beta) {
-            break;
-        }
-    }
-    return best;
-}
-
-int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, int colour, int empties,
-                          int alpha, int beta) {
+int EndgameSolver::search(Bits open, std::uint64_t key, int empties, int alpha, int beta) {
     if (control_.visit()) {
         return 0;
     }
-    const Bits open = kAllCells & ~(own | other);
     if (empties == 1) {
-        return lead + 1 + 2 * turned(other, lowestBit(open));
+        return kWorth[lowestBit(open)];
     }
     if (empties == 2) {
+        // Filling a first decides what b does not reach of a's cells, and b then decides all of its own; or
+        // the other way round: the worthier cell goes first.
         const int a = lowestBit(open);
-        return lastTwo(own, other, lead, a, lowestBit(open & (open - 1)));
-    }
-    if (empties == 3) {
-        return lastThree(own, other, lead, open, alpha, beta);
-    }
-    if (empties == 4) {
-        return lastFour(own, other, lead, open, alpha, beta);
+        const int b = lowestBit(open & (open - 1));
+        const int shared = popcount(kClosed[a] & kClosed[b]);
+        return std::abs(kWorth[a] - kWorth[b]) - shared;
     }
     const Bits lone = loneCells(open);
     if (lone == open) {
-        return loneCellsValue(own, other, lead);
-    }
-    // Of the lone cells only the worthiest need be tried (any one of equal worth).
-    Bits candidates = open & ~lone;
-    for (const Bits worth : kByWorth) {
-        if ((lone & worth) != 0) {
-            candidates |= bitAt(lowestBit(lone & worth));
-            break;
-        }
-    }
-
-    // Spiders with no empty neighbour keep their colour to the end: bounds on the final lead.
-    const Bits settled = ~dilate(open);
-    const int most = kBitCount - 2 * popcount(other & settled);
-    if (most <= alpha) {
-        return most;
-    }
-    const int least = 2 * popcount(own & settled) - kBitCount;
-    if (least >= beta) {
-        return least;
+        return loneCellsValue(open);
     }
 
     const int alphaIn = alpha;
     int tableMove = -1;
-    const bool stored = empties >= kStoreFrom;
-    if (stored) {
-        if (const TranspositionTable::Entry* entry = table_.find(hash)) {
-            tableMove = entry->move;
-            if (entry->depth == kSolvedDepth) {
-                const int score = entry->score / kPointsPerSpider;
-                if (TranspositionTable::settles(entry->bound, score, alpha, beta)) {
-                    return score;
-                }
-            }
+    if (const EndgameTable::Entry* entry = table_.find(key)) {
+        tableMove = entry->move;
+        if (entry->lower >= beta || entry->lower == entry->upper) {
+            return entry->lower;
+        }
+        if (entry->upper <= alpha) {
+            return entry->upper;
         }
     }
 
+    // What each move decides at once orders the moves, the table's move first.
+    const Bits once = watchedOnce(open);
     std::array<OrderedMove, kBitCount> moves;
     int count = 0;
-    if (empties >= kReplyFrom) {
-        // What the move turns, less the most the other side can turn in reply; first the moves into an odd
-        // number of interacting empty cells, where the side that starts also ends.
-        const Bits odd = oddRegions(open);
-        // The other side's replies change only within two steps of the move; elsewhere they are what they
-        // are now.
-        const NeighbourCounts replies = neighbourCounts(own);
-        forEachBit(candidates, [&](int b) {
-            const Bits turnedNow = kNeighbours[b] & other;
-            const Bits ownAfter = own | bitAt(b) | turnedNow;
-            const Bits near = open & kTwoSteps[b];
-            int reply = replies.maxOver(open & ~near & ~bitAt(b));
-            forEachBit(near, [&](int e) { reply = std::max(reply, turned(ownAfter, e)); });
-            const int parity = (odd & bitAt(b)) != 0 ? kParityBonus : 0;
-            moves[count++] = OrderedMove{b, b == tableMove ? 1000 : turned(other, b) - reply + parity};
-        });
-    } else {
-        forEachBit(candidates, [&](int b) {
-            moves[count++] = OrderedMove{b, b == tableMove ? 1000 : turned(other, b)};
-        });
-    }
+    forEachBit(candidatesOf(open, lone), [&](int b) {
+        const int gain = popcount(kClosed[b] & once);
+        moves[count++] = OrderedMove{b, b == tableMove ? 1000 : gain};
+    });
 
     int best = -1000;
     int bestMove = -1;
     for (int n = 0; n < count; ++n) {
         bringBestTo(moves, n, count);
         const int b = moves[n].bit;
-        const Bits turnedNow = kNeighbours[b] & other;
-        const Bits childOwn = other & ~turnedNow;
-        const Bits childOther = own | bitAt(b) | turnedNow;
-        const int childLead = -(lead + 1 + 2 * turned(other, b));
-        const std::uint64_t childHash = zobrist::hashAfter(hash, colour, b, turnedNow);
+        const int gain = popcount(kClosed[b] & once);
+        const Bits rest = open & ~bitAt(b);
+        const std::uint64_t restKey = key ^ kEmptyKey[b];
+        // The other side's value of the rest is what this side gets of it, negated.
         int score;
         if (n == 0) {
-            score =
-                -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -beta, -alpha);
+            score = gain - search(rest, restKey, empties - 1, gain - beta, gain - alpha);
         } else {
-            score = -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -alpha - 1,
-                            -alpha);
+            score = gain - search(rest, restKey, empties - 1, gain - alpha - 1, gain - alpha);
             if (score > alpha && score < beta && !control_.aborted()) {
-                score = -search(childOwn, childOther, childLead, childHash, colour ^ 1, empties - 1, -beta,
-                                -alpha);
+                score = gain - search(rest, restKey, empties - 1, gain - beta, gain - alpha);
             }
         }
         if (control_.aborted()) {
@@ -280,12 +201,11 @@ int EndgameSolver::search(Bits own, Bits other, int lead, std::uint64_t hash, in
             }
         }
     }
-    if (stored) {
-        const auto bound = TranspositionTable::boundOf(best, alphaIn, beta);
-        // A move that failed low is no better than the rest: the entry keeps the move it had.
-        table_.store(hash, best * kPointsPerSpider, bound == TranspositionTable::Bound::Upper ? -1 : bestMove,
-                     kSolvedDepth, bound);
-    }
+    // A search that failed low bounds the value from above only, and its best move is no better than the
+    // rest: the entry keeps the move it had.
+    const int lower = best > alphaIn ? best : -kBitCount;
+    const int upper = best < beta ? best : kBitCount;
+    table_.store(key, empties, lower, upper, best > alphaIn ? bestMove : -1);
     return best;
 }
 

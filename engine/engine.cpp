@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/endgame_table.h"
 #include "engine/search.h"
 #include "engine/splitmix.h"
 #include "engine/transposition_table.h"
@@ -13,9 +14,6 @@
 namespace engine {
 
 namespace {
-
-// 2^19 buckets of two 16-byte entries: 16 MiB, allocated by the first search.
-constexpr int kTableLog2Buckets = 19;
 
 // How a level below Hard picks its move: every move is searched `depth` moves deep with a full window, and
 // each score gets a seeded random error of up to `noise` points either way before the best is taken. A
@@ -61,6 +59,7 @@ Budget defaultBudget(Level level) {
             break;
         case Level::Hard:
             budget.nodes = 300'000;
+            budget.solveFrom = kHardSolveFrom;
             break;
     }
     budget.time = std::chrono::milliseconds(300);
@@ -71,25 +70,38 @@ Engine::Engine() = default;
 
 Engine::Engine(const EvalWeights& weights) : weights_(weights) {}
 
+Engine::Engine(TableSizes sizes) : sizes_(sizes) {}
+
 Engine::~Engine() = default;
 
 TranspositionTable& Engine::table() {
     if (!table_) {
-        table_ = std::make_unique<TranspositionTable>(kTableLog2Buckets);
+        table_ = std::make_unique<TranspositionTable>(sizes_.transpositions);
     }
     return *table_;
 }
 
+EndgameTable& Engine::endgameTable() {
+    if (!endgameTable_) {
+        endgameTable_ = std::make_unique<EndgameTable>(sizes_.endgame);
+    }
+    return *endgameTable_;
+}
+
 SearchResult Engine::search(const Position& position, const Budget& budget) {
-    stop_.store(false, std::memory_order_relaxed);
     Budget limits = budget;
     if (limits.nodes == 0 && limits.time.count() <= 0 && limits.depth <= 0) {
         limits = defaultBudget(Level::Hard);
         limits.cancel = budget.cancel;
     }
+    if (position.emptyCount() <= limits.solveFrom) {
+        limits.nodes = 0;
+    }
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
-    Search search(transpositions, weights_, limits, stop_);
+    EndgameTable& endgame = endgameTable();
+    endgame.newSearch();
+    Search search(transpositions, endgame, weights_, limits);
     return search.run(position);
 }
 
@@ -101,11 +113,12 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     if (style.depth == 0 || position.isFull()) {
         return search(position, budget);
     }
-    stop_.store(false, std::memory_order_relaxed);
     TranspositionTable& transpositions = table();
     transpositions.newSearch();
+    EndgameTable& endgame = endgameTable();
+    endgame.newSearch();
     const EvalWeights plain = plainWeights();
-    Search search(transpositions, style.plain ? plain : weights_, budget, stop_);
+    Search search(transpositions, endgame, style.plain ? plain : weights_, budget);
     const std::vector<Search::RootMove> scores = search.scoreAll(position, style.depth);
 
     // The seed and the position together fix the errors, so that one seed per game still errs differently
@@ -129,10 +142,6 @@ SearchResult Engine::play(const Position& position, Level level, std::uint32_t s
     result.depth = scores.empty() ? 0 : style.depth;
     result.nodes = search.nodes();
     return result;
-}
-
-void Engine::stop() noexcept {
-    stop_.store(true, std::memory_order_relaxed);
 }
 
 }  // namespace engine

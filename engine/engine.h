@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class EndgameTable;
 class TranspositionTable;
 
 /// What a search found.
@@ -32,20 +33,33 @@ struct SearchResult {
     bool exact = false;
 };
 
-/// The search engine. Runs one search at a time, on the calling thread; `stop()` may be called from any
-/// other thread. Constructing it is cheap: its transposition table is allocated by the first search.
+/// How large an engine's tables are, as the base-two logarithms of their bucket counts. A node-budgeted
+/// search gives the same result with the same sizes; other sizes may change what it keeps and so, now and
+/// then, its move. An exact solution is the same with any.
+struct TableSizes {
+    int transpositions = 19;  ///< buckets of 32 bytes: 16 MiB
+    /// Buckets of 64 bytes: 2 MiB, room for about every set of empty cells a solution from 19 empty cells
+    /// stores (bench/engine/endgame_compare); a smaller table costs time, never exactness.
+    int endgame = 15;
+};
+
+/// The search engine. Runs one search at a time, on the calling thread; another thread ends it through the
+/// budget's cancel flag. Constructing it is cheap: its tables are allocated by the first search.
 class Engine {
   public:
     Engine();
     /// An engine whose evaluation uses other weights than the tuned ones (for tuning them).
     explicit Engine(const EvalWeights& weights);
+    /// An engine with tables of other sizes than the window's (see `TableSizes`).
+    explicit Engine(TableSizes sizes);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     /// The best move for the side to move at full strength within `budget`. On a full board: move -1, the
     /// final lead as an exact score. Deterministic for a node budget (see `Budget`). Throws std::bad_alloc
-    /// when the transposition table (16 MiB, taken by the first search) cannot be allocated.
+    /// when its tables (16 MiB and 2 MiB unless `TableSizes` says otherwise, taken by the first search)
+    /// cannot be allocated.
     SearchResult search(const Position& position, const Budget& budget);
 
     /// The move a player of `level` makes at its default budget. Easy and Medium err on purpose, in ways
@@ -55,17 +69,14 @@ class Engine {
     SearchResult play(const Position& position, Level level, std::uint32_t seed,
                       const std::atomic<bool>* cancel = nullptr);
 
-    /// From any thread, at any time: the search that is running (if any) returns its best move so far at
-    /// once. A stop while no search runs has no effect on later searches (see `Budget::cancel` for a flag
-    /// that also covers a search about to start).
-    void stop() noexcept;
-
   private:
     TranspositionTable& table();
+    EndgameTable& endgameTable();
 
     EvalWeights weights_;
+    TableSizes sizes_;
     std::unique_ptr<TranspositionTable> table_;
-    std::atomic<bool> stop_{false};
+    std::unique_ptr<EndgameTable> endgameTable_;
 };
 
 }  // namespace engine

@@ -27,21 +27,22 @@ int ceilDivide(int a, int b) {
 
 }  // namespace
 
-Search::Search(TranspositionTable& table, const EvalWeights& weights, const Budget& budget,
-               const std::atomic<bool>& stop)
+Search::Search(TranspositionTable& table, EndgameTable& endgameTable, const EvalWeights& weights,
+               const Budget& budget)
     : table_(table),
       weights_(weights),
-      control_(budget, stop),
-      solver_(table, control_),
-      maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount) {
+      control_(budget),
+      solver_(endgameTable, control_),
+      maxDepth_(budget.depth > 0 ? std::min(budget.depth, kBitCount) : kBitCount),
+      solveFrom_(budget.solveFrom) {
     for (auto& pair : killers_) {
         pair = {-1, -1};
     }
 }
 
-int Search::solved(Bits own, Bits other, std::uint64_t hash, int ply, int alpha, int beta) {
-    const int spiders = solver_.solve(own, other, hash, colourAt(ply), floorDivide(alpha, kPointsPerSpider),
-                                      ceilDivide(beta, kPointsPerSpider));
+int Search::solved(Bits own, Bits other, int alpha, int beta) {
+    const int spiders =
+        solver_.solve(own, other, floorDivide(alpha, kPointsPerSpider), ceilDivide(beta, kPointsPerSpider));
     return kPointsPerSpider * spiders;
 }
 
@@ -75,7 +76,7 @@ int Search::pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, 
     const Bits empties = kAllCells & ~(own | other);
     const int emptyCount = popcount(empties);
     if (depth >= emptyCount) {
-        return solved(own, other, hash, ply, alpha, beta);
+        return solved(own, other, alpha, beta);
     }
     if (depth <= 0) {
         return evaluate(own, other, weights_);
@@ -188,12 +189,16 @@ int Search::searchRoot(Bits own, Bits other, std::uint64_t hash, int depth, int 
 }
 
 bool Search::worthSolving(int emptyCount) const noexcept {
+    if (emptyCount <= solveFrom_) {
+        return true;
+    }
     if (emptyCount > kSolveFrom) {
         return false;
     }
-    // What an exact solution has been seen to cost (bench/engine/engine_timing): about 12,000 nodes at 12
-    // empty cells, close to three times as much for each cell more, and up to twice that for a hard one. A
-    // solution is begun only when what is left of the budget is likely to be enough.
+    // A solution is begun only when what is left of the budget is likely to be enough, by an estimate of
+    // 24,000 nodes at 12 empty cells and 2.8 times as much for each cell more. The solver needs less than a
+    // tenth of that (bench/engine/endgame_compare); the estimate stays as high so that a given node budget
+    // plays as it always has.
     double estimate = 24'000.0;
     for (int n = 12; n < emptyCount; ++n) {
         estimate *= 2.8;

@@ -11,6 +11,7 @@
 #include "engine/bitboard.h"
 #include "engine/budget.h"
 #include "engine/endgame_solver.h"
+#include "engine/endgame_table.h"
 #include "engine/evaluation.h"
 #include "engine/position.h"
 #include "engine/search_control.h"
@@ -32,11 +33,11 @@ class Search {
     };
 
     /// From this many empty cells down, iterative deepening goes from a short search straight to the exact
-    /// solution, when the budget left is likely to be enough for it.
+    /// solution, when the budget left is likely to be enough for it (and always from `Budget::solveFrom`).
     static constexpr int kSolveFrom = 24;
 
-    Search(TranspositionTable& table, const EvalWeights& weights, const Budget& budget,
-           const std::atomic<bool>& stop);
+    Search(TranspositionTable& table, EndgameTable& endgameTable, const EvalWeights& weights,
+           const Budget& budget);
 
     /// Iterative deepening from `position` until the budget is spent or the result is exact.
     SearchResult run(const Position& position);
@@ -52,7 +53,7 @@ class Search {
                    std::vector<RootMove>& rootMoves, int& bestIndex);
     int pvs(Bits own, Bits other, std::uint64_t hash, int depth, int alpha, int beta, int ply);
     int frontier(Bits own, Bits other, int beta);
-    int solved(Bits own, Bits other, std::uint64_t hash, int ply, int alpha, int beta);
+    int solved(Bits own, Bits other, int alpha, int beta);
     bool worthSolving(int emptyCount) const noexcept;
     int colourAt(int ply) const noexcept { return (rootColour_ + ply) & 1; }
 
@@ -63,6 +64,7 @@ class Search {
     SearchControl control_;
     EndgameSolver solver_;
     int maxDepth_;
+    int solveFrom_;
     int rootColour_ = 0;
     std::array<std::array<std::int8_t, 2>, kMaxPly> killers_{};
 };

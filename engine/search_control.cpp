@@ -8,9 +8,8 @@
 
 namespace engine {
 
-SearchControl::SearchControl(const Budget& budget, const std::atomic<bool>& stop)
-    : stop_(stop),
-      cancel_(budget.cancel),
+SearchControl::SearchControl(const Budget& budget)
+    : cancel_(budget.cancel),
       nodeLimit_(budget.nodes != 0 ? budget.nodes : std::numeric_limits<std::uint64_t>::max()),
       counted_(budget.nodes != 0),
       timed_(budget.time.count() > 0),
@@ -43,8 +42,7 @@ void SearchControl::check() noexcept {
     // Called at the node budget itself or at the next poll, whichever comes first.
     if (nodes_ >= nodeLimit_) {
         aborted_ = true;
-    } else if (stop_.load(std::memory_order_relaxed) ||
-               (cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
+    } else if ((cancel_ != nullptr && cancel_->load(std::memory_order_relaxed)) ||
                (timed_ && std::chrono::steady_clock::now() - start_ >= time_)) {
         aborted_ = true;
     }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The limits of one search: the node count against its budget, the stop flags and the clock.
+// The limits of one search: the node count against its budget, the cancel flag and the clock.
 #pragma once
 
 #include <atomic>
@@ -12,13 +12,13 @@
 namespace engine {
 
 /// Counts the nodes of one search and says when it must end: at its node budget (exactly, so that a node
-/// budget is reproducible), or soon after a stop flag is set or its time is up (both are looked at every
+/// budget is reproducible), or soon after its cancel flag is set or its time is up (both are looked at every
 /// `kPollInterval` nodes, well under a millisecond of search).
 class SearchControl {
   public:
     static constexpr std::uint64_t kPollInterval = 256;
 
-    SearchControl(const Budget& budget, const std::atomic<bool>& stop);
+    explicit SearchControl(const Budget& budget);
 
     /// Counts one node; true when the search must end (and from then on).
     bool visit() noexcept {
@@ -43,7 +43,6 @@ class SearchControl {
   private:
     void check() noexcept;
 
-    const std::atomic<bool>& stop_;
     const std::atomic<bool>* cancel_;
     std::uint64_t nodeLimit_;
     bool counted_;

@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The commands the window offers beside the board: take back, redo, a suggestion, and the game menu.
+// The window's commands: the game's, the opponent and strength, the View options, and their menus.
 #include "window/game_actions.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include "play/game_controller.h"
 #include "window/game_form.h"
+#include "window/main_window.h"
+#include "window/texts.h"
 
 namespace window {
 namespace {
@@ -18,13 +24,13 @@ namespace {
 QString opponentText(play::Opponent opponent) {
     switch (opponent) {
         case play::Opponent::ComputerRed:
-            return QStringLiteral("The computer plays &Red");
+            return QStringLiteral("The Computer Plays &Red");
         case play::Opponent::ComputerYellow:
-            return QStringLiteral("The computer plays &Yellow");
+            return QStringLiteral("The Computer Plays &Yellow");
         case play::Opponent::Person:
             break;
     }
-    return QStringLiteral("&Another person");
+    return QStringLiteral("&Another Person");
 }
 
 QString levelText(engine::Level level) {
@@ -39,20 +45,48 @@ QString levelText(engine::Level level) {
     return QStringLiteral("&Hard");
 }
 
+QString levelTip(engine::Level level) {
+    switch (level) {
+        case engine::Level::Easy:
+            return QStringLiteral(
+                "A computer that overlooks good moves now and then: beatable by a beginner");
+        case engine::Level::Medium:
+            return QStringLiteral("A computer that looks two moves ahead and sometimes settles for less");
+        case engine::Level::Hard:
+            break;
+    }
+    return QStringLiteral("The computer at its strongest, exact in the last moves of a game");
+}
+
+// A game is under way: begun and not decided.
+bool underWay(const play::GameController& controller) {
+    const int moves = controller.game().moveCounter();
+    return moves > 0 && moves < game::kPlayableCount;
+}
+
 }  // namespace
 
-GameActions::GameActions(GameForm& window, play::GameController& controller)
-    : QObject(&window), m_window(window), m_controller(controller) {
-    m_takeBack = makeAction(QStringLiteral("&Take back"), QKeySequence(QStringLiteral("Ctrl+Z")));
-    m_redo = makeAction(QStringLiteral("&Redo"), QKeySequence(QStringLiteral("Ctrl+Shift+Z")));
-    m_suggest = makeAction(QStringLiteral("&Suggest a move"), QKeySequence(Qt::Key_H));
-    m_showMenu = makeAction(QStringLiteral("Game menu"), QKeySequence(QStringLiteral("Shift+F10")));
+GameActions::GameActions(MainWindow& window, play::GameController& controller, const ViewOptions& view)
+    : QObject(&window), m_window(window), m_controller(controller), m_view(view) {
+    m_newGame = makeAction(QStringLiteral("&New Game"), QKeySequence::keyBindings(QKeySequence::New),
+                           QStringLiteral("Clear the board and start again, Yellow to move"));
+    m_takeBack = makeAction(QStringLiteral("&Take Back"), QKeySequence::keyBindings(QKeySequence::Undo),
+                            QStringLiteral("Take back your last move (against the computer, its reply too)"));
+    m_redo = makeAction(QStringLiteral("&Redo"), {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+                        QStringLiteral("Make the move taken back again"));
+    m_suggest = makeAction(QStringLiteral("S&uggest a Move"), {QKeySequence(Qt::Key_H)},
+                           QStringLiteral("Ring a good move for the side to move in green"));
+    m_quit = makeAction(QStringLiteral("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit),
+                        QStringLiteral("Close the game"));
+    m_showMenu = makeAction(QStringLiteral("Game Menu"), {QKeySequence(QStringLiteral("Shift+F10"))}, {});
+    connect(m_newGame, &QAction::triggered, &m_controller, &play::GameController::newGame);
     connect(m_takeBack, &QAction::triggered, &m_controller, &play::GameController::takeBack);
     connect(m_redo, &QAction::triggered, &m_controller, &play::GameController::redo);
     connect(m_suggest, &QAction::triggered, &m_controller, &play::GameController::suggestMove);
+    connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
     connect(m_showMenu, &QAction::triggered, this, [this] {
         const QWidget* focus = QApplication::focusWidget();
-        const QWidget* at = focus != nullptr && m_window.isAncestorOf(focus) ? focus : &m_window;
+        const QWidget* at = focus != nullptr && m_window.isAncestorOf(focus) ? focus : &m_window.form();
         popUpMenu(at->mapToGlobal(at->rect().center()));
     });
 
@@ -62,18 +96,39 @@ GameActions::GameActions(GameForm& window, play::GameController& controller)
         QAction* a = m_opponents->addAction(opponentText(o));
         a->setCheckable(true);
         a->setData(int(o));
-        connect(a, &QAction::triggered, this, [this, o] { chooseOpponent(o); });
+        connect(a, &QAction::triggered, this, [this, o] {
+            play::PlayOptions next = m_controller.nextOptions();
+            next.opponent = o;
+            emit opponentChosen(o);
+            choose(next);
+        });
     }
     m_levels = new QActionGroup(this);
     for (const engine::Level l : {engine::Level::Easy, engine::Level::Medium, engine::Level::Hard}) {
         QAction* a = m_levels->addAction(levelText(l));
         a->setCheckable(true);
         a->setData(int(l));
-        connect(a, &QAction::triggered, this, [this, l] { chooseLevel(l); });
+        a->setStatusTip(levelTip(l));
+        connect(a, &QAction::triggered, this, [this, l] {
+            play::PlayOptions next = m_controller.nextOptions();
+            next.level = l;
+            emit levelChosen(l);
+            choose(next);
+        });
     }
 
+    makeViewAction(QStringLiteral("&Animate Turning Spiders"), &ViewOptions::animateTurns,
+                   QStringLiteral("Let the spiders a move turns turn briefly, so that you see what changed"));
+    makeViewAction(QStringLiteral("&Mark Last Move"), &ViewOptions::markLastMove,
+                   QStringLiteral("Mark the last move and the spiders it turned until the next move"));
+    makeViewAction(QStringLiteral("Show Scores &During the Game"), &ViewOptions::showScores,
+                   QStringLiteral("Count the spiders after every move, not only at the end"));
+    QAction* menuBar = makeViewAction(QStringLiteral("Show Menu &Bar"), &ViewOptions::showMenuBar,
+                                      QStringLiteral("Show or hide the menu bar; Ctrl+M brings it back"));
+    menuBar->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
+
     connect(&m_controller, &play::GameController::turnChanged, this, &GameActions::update);
-    m_window.installEventFilter(this);
+    m_window.form().installEventFilter(this);
     update();
 }
 
@@ -82,22 +137,44 @@ GameActions::~GameActions() {
     delete m_menu;
 }
 
-QAction* GameActions::makeAction(const QString& text, const QKeySequence& shortcut) {
+QAction* GameActions::makeAction(const QString& text, const QList<QKeySequence>& shortcuts,
+                                 const QString& tip) {
     auto* action = new QAction(text, this);
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
+    action->setStatusTip(tip);
+    // On the window itself, so that every shortcut works with the menu bar hidden too.
     m_window.addAction(action);
+    return action;
+}
+
+QAction* GameActions::makeViewAction(const QString& text, bool ViewOptions::*option, const QString& tip) {
+    QAction* action = makeAction(text, {}, tip);
+    action->setCheckable(true);
+    action->setChecked(m_view.*option);
+    connect(action, &QAction::toggled, this, [this, option](bool on) {
+        if (m_view.*option != on) {
+            m_view.*option = on;
+            emit viewChanged(m_view);
+        }
+    });
+    m_viewActions.append(action);
+    m_viewOptions.push_back(option);
     return action;
 }
 
 QAction* GameActions::action(Command command) const {
     switch (command) {
+        case Command::NewGame:
+            return m_newGame;
         case Command::TakeBack:
             return m_takeBack;
         case Command::Redo:
             return m_redo;
         case Command::Suggest:
             return m_suggest;
+        case Command::Quit:
+            return m_quit;
         case Command::ShowMenu:
             break;
     }
@@ -122,6 +199,29 @@ QAction* GameActions::levelAction(engine::Level level) const {
     return nullptr;
 }
 
+QAction* GameActions::viewAction(bool ViewOptions::*option) const {
+    for (std::size_t i = 0; i < m_viewOptions.size(); ++i) {
+        if (m_viewOptions[i] == option) {
+            return m_viewActions[qsizetype(i)];
+        }
+    }
+    return nullptr;
+}
+
+QMenu* GameActions::opponentMenu(QWidget* parent) {
+    auto* menu = new QMenu(QStringLiteral("&Opponent"), parent);
+    menu->setAccessibleName(QStringLiteral("Opponent"));
+    menu->addActions(m_opponents->actions());
+    return menu;
+}
+
+QMenu* GameActions::strengthMenu(QWidget* parent) {
+    auto* menu = new QMenu(QStringLiteral("S&trength"), parent);
+    menu->setAccessibleName(QStringLiteral("Strength"));
+    menu->addActions(m_levels->actions());
+    return menu;
+}
+
 QMenu* GameActions::menu() {
     if (m_menu) {
         return m_menu;
@@ -129,10 +229,8 @@ QMenu* GameActions::menu() {
     m_menu = new QMenu(&m_window);
     m_menu->setTitle(QStringLiteral("Game"));
     m_menu->setAccessibleName(QStringLiteral("Game menu"));
-    QMenu* opponents = m_menu->addMenu(QStringLiteral("&Opponent"));
-    opponents->addActions(m_opponents->actions());
-    QMenu* levels = m_menu->addMenu(QStringLiteral("S&trength"));
-    levels->addActions(m_levels->actions());
+    m_menu->addMenu(opponentMenu(m_menu));
+    m_menu->addMenu(strengthMenu(m_menu));
     m_menu->addSeparator();
     m_menu->addAction(m_takeBack);
     m_menu->addAction(m_redo);
@@ -142,13 +240,57 @@ QMenu* GameActions::menu() {
     return m_menu;
 }
 
+// Alt+S stays Start Game: no menu's title takes S as its mnemonic.
+void GameActions::fillMenuBar(QMenuBar* bar) {
+    addMenu(bar, QStringLiteral("&Game"), &GameActions::fillGameMenu);
+    addMenu(bar, QStringLiteral("&Play"), &GameActions::fillPlayMenu);
+    addMenu(bar, QStringLiteral("&View"), &GameActions::fillViewMenu);
+}
+
+QMenu* GameActions::addMenu(QMenuBar* bar, const QString& title, void (GameActions::*fill)(QMenu*)) {
+    QMenu* menu = bar->addMenu(title);
+    menu->setAccessibleName(QString(title).remove(u'&'));
+    // Filled when first opened: the window's start-up makes only the titles.
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] {
+        if (menu->isEmpty()) {
+            (this->*fill)(menu);
+        }
+        update();
+    });
+    return menu;
+}
+
+void GameActions::fillGameMenu(QMenu* menu) {
+    menu->addAction(m_newGame);
+    menu->addSeparator();
+    menu->addAction(m_takeBack);
+    menu->addAction(m_redo);
+    menu->addAction(m_suggest);
+    menu->addSeparator();
+    menu->addAction(m_quit);
+}
+
+void GameActions::fillPlayMenu(QMenu* menu) {
+    menu->addMenu(opponentMenu(menu));
+    menu->addMenu(strengthMenu(menu));
+}
+
+void GameActions::fillViewMenu(QMenu* menu) {
+    for (QAction* a : m_viewActions) {
+        if (a == viewAction(&ViewOptions::showMenuBar)) {
+            menu->addSeparator();
+        }
+        menu->addAction(a);
+    }
+}
+
 void GameActions::popUpMenu(const QPoint& globalPos) {
     update();
     menu()->popup(globalPos);
 }
 
 bool GameActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window && event->type() == QEvent::ContextMenu) {
+    if (watched == &m_window.form() && event->type() == QEvent::ContextMenu) {
         popUpMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         event->accept();
         return true;
@@ -156,20 +298,38 @@ bool GameActions::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void GameActions::chooseOpponent(play::Opponent opponent) {
-    play::PlayOptions next = m_controller.nextOptions();
-    next.opponent = opponent;
+void GameActions::choose(const play::PlayOptions& next) {
+    const bool changes = next != m_controller.options();
     m_controller.setNextOptions(next);
-    emit opponentChosen(opponent);
     update();
+    if (!changes) {
+        return;
+    }
+    if (m_controller.game().moveCounter() == 0) {
+        // Nothing is lost: the choice holds at once.
+        m_controller.newGame();
+    } else if (underWay(m_controller)) {
+        askWhenToApply(next);
+    }
 }
 
-void GameActions::chooseLevel(engine::Level level) {
-    play::PlayOptions next = m_controller.nextOptions();
-    next.level = level;
-    m_controller.setNextOptions(next);
-    emit levelChosen(level);
-    update();
+void GameActions::askWhenToApply(const play::PlayOptions& next) {
+    auto* box = new QMessageBox(QMessageBox::Question, texts::applicationName(),
+                                QStringLiteral("Start a new game now?"), QMessageBox::NoButton, &m_window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setInformativeText(QStringLiteral("%1 If you keep playing this game, it goes on as it is.")
+                                .arg(texts::nextGameChoice(next)));
+    // Keeping is first and the default: Return loses no game.
+    QPushButton* keep = box->addButton(QStringLiteral("&Keep This Game"), QMessageBox::RejectRole);
+    QPushButton* now = box->addButton(QStringLiteral("Start &New Game"), QMessageBox::AcceptRole);
+    box->setDefaultButton(keep);
+    box->setEscapeButton(keep);
+    connect(box, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* clicked) {
+        if (clicked == now) {
+            m_controller.newGame();
+        }
+    });
+    box->open();
 }
 
 void GameActions::update() {
@@ -181,6 +341,9 @@ void GameActions::update() {
     }
     if (QAction* a = levelAction(m_controller.nextOptions().level)) {
         a->setChecked(true);
+    }
+    for (std::size_t i = 0; i < m_viewOptions.size(); ++i) {
+        m_viewActions[qsizetype(i)]->setChecked(m_view.*m_viewOptions[i]);
     }
 }
 

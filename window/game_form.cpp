@@ -238,6 +238,11 @@ void GameForm::showResult(game::Outcome outcome) {
     auto* box = new QMessageBox(QMessageBox::NoIcon, title, fromUtf8(game::outcomePrompt(outcome)),
                                 QMessageBox::NoButton, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Under the prompt: both scores, and against the computer who won.
+    const game::Game& shown = game();
+    const std::optional<game::Side> computer = m_controller.options().computerSide();
+    box->setInformativeText(texts::resultLine(outcome, shown.yellowScore(), shown.redScore(), computer,
+                                              m_controller.options().level));
     // A button of our own: the style would give the standard OK button an icon.
     box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     // The box sizes itself to its prompt; it is widened so that the window manager need not cut the title

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The game's top-level window: its title, icon and fixed frame around the game's form.
+// The game's top-level window: its title, icon and fixed frame around the menu bar and the game's form.
 #pragma once
 
 #include <QMainWindow>
+
+#include "window/view_options.h"
 
 namespace play {
 class GameController;
@@ -14,8 +16,8 @@ namespace window {
 class GameForm;
 
 /// The top-level window of the game: the title, the icon and the fixed single-line frame of the window's
-/// description, around the form that holds its controls. It keeps the size of what it holds, and it is
-/// placed on the screen by the description's rules. Closing it ends the game's open turn.
+/// description, around the menu bar and the form that holds the controls. It keeps the size of what it
+/// shows: the form, and the menu bar above it while that is shown. Closing it ends the game's open turn.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -25,6 +27,14 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     GameForm& form() const { return *m_form; }
+
+    /// Shows what the View options say: the menu bar, the form's marks, animation and scores.
+    void setView(const ViewOptions& view);
+
+    /// Places the window, at its size now, as the description says: centred on the primary screen, or
+    /// with its title bar on the screen when the screen is too small for that. Once composed, before it is
+    /// first shown.
+    void placeOnScreen();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

@@ -3,6 +3,8 @@
 // The words the window uses for cells, sides and what they hold, in one place.
 #include "window/texts.h"
 
+#include "play/play_options.h"
+
 namespace window::texts {
 
 QString cellName(game::CellIndex cell) {
@@ -30,6 +32,53 @@ QString cellDescription(game::CellIndex cell, game::CellContent content) {
 
 QString sideName(game::Side side) {
     return side == game::Side::Yellow ? QStringLiteral("Yellow") : QStringLiteral("Red");
+}
+
+QString applicationName() {
+    return QStringLiteral("Varnokel");
+}
+
+QString levelName(engine::Level level) {
+    switch (level) {
+        case engine::Level::Easy:
+            return QStringLiteral("Easy");
+        case engine::Level::Medium:
+            return QStringLiteral("Medium");
+        case engine::Level::Hard:
+            break;
+    }
+    return QStringLiteral("Hard");
+}
+
+QString nextGameChoice(const play::PlayOptions& options) {
+    switch (options.opponent) {
+        case play::Opponent::ComputerRed:
+            return QStringLiteral("From the next game on, the computer plays Red at %1.")
+                .arg(levelName(options.level));
+        case play::Opponent::ComputerYellow:
+            return QStringLiteral("From the next game on, the computer plays Yellow at %1 and moves first.")
+                .arg(levelName(options.level));
+        case play::Opponent::Person:
+            break;
+    }
+    return QStringLiteral("From the next game on, two people play at this window.");
+}
+
+QString resultLine(game::Outcome outcome, int yellowScore, int redScore,
+                   std::optional<game::Side> computerSide, engine::Level level) {
+    const QString scores = outcome == game::Outcome::RedWins
+                               ? QStringLiteral("Red %1 : Yellow %2.").arg(redScore).arg(yellowScore)
+                               : QStringLiteral("Yellow %1 : Red %2.").arg(yellowScore).arg(redScore);
+    if (!computerSide) {
+        return scores;
+    }
+    if (outcome == game::Outcome::Draw) {
+        return QStringLiteral("%1 A draw against the computer (%2).").arg(scores, levelName(level));
+    }
+    const bool computerWon = (outcome == game::Outcome::RedWins) == (*computerSide == game::Side::Red);
+    return computerWon
+               ? QStringLiteral("%1 The computer (%2) wins.").arg(scores, levelName(level))
+               : QStringLiteral("%1 You win against the computer (%2).").arg(scores, levelName(level));
 }
 
 }  // namespace window::texts

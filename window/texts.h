@@ -4,8 +4,15 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
+#include "engine/budget.h"
 #include "game/board.h"
+#include "game/outcome.h"
+
+namespace play {
+struct PlayOptions;
+}
 
 namespace window::texts {
 
@@ -17,5 +24,17 @@ QString contentName(game::CellContent content);
 QString cellDescription(game::CellIndex cell, game::CellContent content);
 /// "Yellow" or "Red".
 QString sideName(game::Side side);
+
+/// The program's name as people see it: "Varnokel".
+QString applicationName();
+/// A strength as people name it: "Easy", "Medium" or "Hard".
+QString levelName(engine::Level level);
+/// Who plays from the next game on: "From the next game on, the computer plays Red at Hard."
+QString nextGameChoice(const play::PlayOptions& options);
+/// The line under the result: both scores, the winner's first, and against the computer who won, e.g.
+/// "Red 63 : Yellow 37. The computer (Hard) wins." or "Yellow 55 : Red 45. You win against the computer
+/// (Easy)." computerSide: the side the computer played, if it played.
+QString resultLine(game::Outcome outcome, int yellowScore, int redScore,
+                   std::optional<game::Side> computerSide, engine::Level level);
 
 }  // namespace window::texts

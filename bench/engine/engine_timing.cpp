@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench_positions.h"
 #include "engine/engine.h"
 #include "engine/position.h"
 #include "match_player.h"
@@ -63,13 +64,10 @@ double percentile(std::vector<double> values, double share) {
     return values[std::min(at, values.size() - 1)];
 }
 
-std::uint32_t seedOf(int game, int move) {
-    return static_cast<std::uint32_t>(game) * 7919U + static_cast<std::uint32_t>(move) * 104729U + 17U;
-}
-
 // A game from four random moves on, Hard (its default budget, through play()) against greedy, Hard taking
-// Yellow in even games; every Hard move is timed.
-void playTimed(int game, Samples& samples) {
+// Yellow in even games; every Hard move is timed, and those Hard solves exactly (from kHardSolveFrom empty
+// cells down) go into `solving` too, `exact` counting those whose result was exact.
+void playTimed(int game, Samples& samples, Samples& solving, int& exact) {
     engine::Engine engine;
     auto random = *MatchPlayer::fromName("random");
     auto greedy = *MatchPlayer::fromName("greedy");
@@ -78,33 +76,21 @@ void playTimed(int game, Samples& samples) {
     for (int move = 0; !position.isFull(); ++move) {
         game::CellIndex cell;
         if (move < 4) {
-            cell = random.choose(position, seedOf(game, move));
+            cell = random.choose(position, bench::seedOf(game, move));
         } else if (position.sideToMove() == hardSide) {
             const Stopwatch watch;
             const engine::SearchResult result = engine.play(position, engine::Level::Hard, 0);
             samples.add(watch, result.nodes);
+            if (position.emptyCount() <= engine::kHardSolveFrom) {
+                solving.add(watch, result.nodes);
+                exact += result.exact ? 1 : 0;
+            }
             cell = result.move;
         } else {
-            cell = greedy.choose(position, seedOf(game, move));
+            cell = greedy.choose(position, bench::seedOf(game, move));
         }
         position = position.played(cell);
     }
-}
-
-// The positions of a game between two plain searchers (two and three moves deep), from six random moves
-// on: endgames that do not change when the engine does, so that solving times compare across versions.
-std::vector<engine::Position> plainGame(int game) {
-    auto random = *MatchPlayer::fromName("random");
-    auto yellow = *MatchPlayer::fromName("depth2");
-    auto red = *MatchPlayer::fromName("depth3");
-    std::vector<engine::Position> positions;
-    engine::Position position;
-    for (int move = 0; !position.isFull(); ++move) {
-        positions.push_back(position);
-        MatchPlayer& mover = move < 6 ? random : position.sideToMove() == game::Side::Yellow ? yellow : red;
-        position = position.played(mover.choose(position, seedOf(game, move)));
-    }
-    return positions;
 }
 
 }  // namespace
@@ -137,8 +123,10 @@ int main(int argc, char** argv) {
 
     if (games > 0) {
         Samples moves;
+        Samples solving;
+        int exact = 0;
         for (int g = 0; g < games; ++g) {
-            playTimed(g, moves);
+            playTimed(g, moves, solving, exact);
         }
         const engine::Budget hard = engine::defaultBudget(engine::Level::Hard);
         std::printf(
@@ -151,11 +139,16 @@ int main(int argc, char** argv) {
                     percentile(moves.cpu, 0.5), percentile(moves.cpu, 0.9), percentile(moves.cpu, 1.0));
         std::printf("  nodes per move: median %.0f; nodes per second: %.0f\n", percentile(moves.nodes, 0.5),
                     moves.nodesPerSecond());
+        std::printf(
+            "  the %zu moves at %d empty cells or fewer (%d exact): wall ms median %.2f, 90th percentile "
+            "%.2f, worst %.2f\n",
+            solving.wall.size(), engine::kHardSolveFrom, exact, percentile(solving.wall, 0.5),
+            percentile(solving.wall, 0.9), percentile(solving.wall, 1.0));
     }
 
     std::vector<std::vector<engine::Position>> endgames;
     for (int s = 0; s < samples; ++s) {
-        endgames.push_back(plainGame(s));
+        endgames.push_back(bench::plainGame(s));
     }
     std::printf("\nExact endgames, %d positions per size from games of plain searchers (10 s cap each)\n",
                 samples);

@@ -93,6 +93,13 @@ def result_texts(yellow):
     return f"WINNER:  The {winner} Spider !!!", " and the victorious winner is ... "
 
 
+def result_line(yellow):
+    """The line under the result box's prompt in a game of two people: both scores, the winner's first."""
+    if yellow >= 50:
+        return f"Yellow {yellow} : Red {100 - yellow}."
+    return f"Red {100 - yellow} : Yellow {yellow}."
+
+
 # --- Processes -------------------------------------------------------------------------------------------------
 
 
@@ -363,8 +370,11 @@ class TestAccessibleGame(unittest.TestCase):
         prompt, title = result_texts(model.yellow_count())
         alert = wait_for(self.alert, 10, "the result box")
         self.assertEqual(alert.name, title)
-        self.assertEqual(alert.description, prompt)
-        self.assertIn(prompt, [c.name for c in self.descendants(alert) if c.getRole() == self.pyatspi.ROLE_LABEL])
+        line = result_line(model.yellow_count())
+        self.assertEqual(alert.description, f"{prompt} {line}")
+        labels = [c.name for c in self.descendants(alert) if c.getRole() == self.pyatspi.ROLE_LABEL]
+        self.assertIn(prompt, labels)
+        self.assertIn(line, labels)
         if by_key:
             # Qt's accessibility bridge holds each key until the registry has answered, and drops without
             # freeing a key whose receiver has gone by then: Return is let go only once the box it closes is

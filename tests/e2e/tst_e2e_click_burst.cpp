@@ -104,6 +104,8 @@ void ClickBurstTest::everyClickMoves() {
     options.windowManager = false;
     const QString trouble = session.start(options);
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    // The form alone in the window, where the cells are read off the screenshot.
+    QVERIFY(session.writeSettings(QStringList{QStringLiteral("menubar=false")}));
     const QString errors = session.homePath() + QStringLiteral("/errors.txt");
     const QString window = session.startProgram(QStringLiteral(VARNOKEL_EXECUTABLE), {}, {}, errors);
     QVERIFY2(!window.isEmpty(), "the game shows its window");

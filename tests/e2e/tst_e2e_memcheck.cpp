@@ -19,6 +19,8 @@ void MemcheckTest::realWindowIsClean() {
     XSession session;
     const QString trouble = session.start({});
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    // The form alone in the window, where the clicks go.
+    QVERIFY(session.writeSettings(QStringList{QStringLiteral("menubar=false")}));
     const QString valgrind = XSession::tool(QStringLiteral("valgrind"));
     QVERIFY(!valgrind.isEmpty());
     const QString log = session.homePath() + QStringLiteral("/memcheck.txt");

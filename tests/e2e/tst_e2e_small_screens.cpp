@@ -17,24 +17,32 @@ class SmallScreensTest : public QObject {
 void SmallScreensTest::titleBarStaysReachable_data() {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("scale");  // QT_SCALE_FACTOR
+    QTest::addColumn<bool>("menuBar");
     QTest::addColumn<bool>("centred");
-    // A panel of 24 rows at the top of each screen: the free area starts below it.
-    QTest::newRow("640 x 480") << QSize(640, 480) << QStringLiteral("1") << false;
-    QTest::newRow("800 x 600") << QSize(800, 600) << QStringLiteral("1") << false;
-    QTest::newRow("1366 x 768 at scale 1.25") << QSize(1366, 768) << QStringLiteral("1.25") << false;
-    QTest::newRow("1366 x 768") << QSize(1366, 768) << QStringLiteral("1") << true;
-    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QStringLiteral("1") << true;
+    // A panel of 24 rows at the top of each screen: the free area starts below it. The menu bar makes the
+    // window taller, and the placement counts it.
+    QTest::newRow("640 x 480") << QSize(640, 480) << QStringLiteral("1") << true << false;
+    QTest::newRow("800 x 600") << QSize(800, 600) << QStringLiteral("1") << true << false;
+    QTest::newRow("1366 x 768 at scale 1.25") << QSize(1366, 768) << QStringLiteral("1.25") << true << false;
+    QTest::newRow("1366 x 768") << QSize(1366, 768) << QStringLiteral("1") << true << false;
+    QTest::newRow("1366 x 768, the menu bar hidden")
+        << QSize(1366, 768) << QStringLiteral("1") << false << true;
+    QTest::newRow("1280 x 1024") << QSize(1280, 1024) << QStringLiteral("1") << true << true;
 }
 
 void SmallScreensTest::titleBarStaysReachable() {
     QFETCH(QSize, screen);
     QFETCH(QString, scale);
+    QFETCH(bool, menuBar);
     QFETCH(bool, centred);
     XSession session;
     const QString trouble = session.start({screen, 24});
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
     const QRect free = session.workArea();
     QCOMPARE(free, QRect(0, 24, screen.width(), screen.height() - 24));
+    if (!menuBar) {
+        QVERIFY(session.writeSettings({QStringLiteral("menubar=false")}));
+    }
 
     const QString window = session.startProgram(QStringLiteral(VARNOKEL_EXECUTABLE), {},
                                                 {QStringLiteral("QT_SCALE_FACTOR=") + scale});

@@ -84,6 +84,9 @@ void ThreadLimitTest::initTestCase() {
     QVERIFY(!XSession::tool(QStringLiteral("setpriv")).isEmpty());
     QVERIFY(!XSession::tool(QStringLiteral("import")).isEmpty());
     QVERIFY(m_home.isValid());
+    // The form alone in the window, where the cells are read off the screenshot.
+    QVERIFY(writeGameSettings(m_home.filePath(QStringLiteral("config")),
+                              QStringList{QStringLiteral("menubar=false")}));
     QVERIFY(m_user.own(m_home.path()));
     XSession::Options options;
     options.windowManager = false;

@@ -13,6 +13,8 @@
 #include <QtTest>
 #include <memory>
 
+#include "x_session.h"
+
 namespace {
 
 constexpr int kScreenWidth = 1280;
@@ -96,6 +98,9 @@ void TestWayland::initTestCase() {
     m_environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
     m_environment.insert("HOME", m_runtime.path());
     m_environment.insert("NO_AT_BRIDGE", "1");
+    // The window exactly as its description has it: no menu bar above the form.
+    QVERIFY(writeGameSettings(m_runtime.filePath(QStringLiteral(".config")),
+                              QStringList{QStringLiteral("menubar=false")}));
 
     // Weston's headless back end drawing with its software renderer; --debug lets the screenshot client in.
     m_compositor = std::make_unique<QProcess>();

@@ -48,6 +48,8 @@ void TestEndToEnd::initTestCase() {
     QVERIFY(!XSession::tool(QStringLiteral("import")).isEmpty());
     const QString trouble = m_session.start({QSize(kScreenWidth, kScreenHeight)});
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+    // The window exactly as its description has it: no menu bar above the form.
+    QVERIFY(m_session.writeSettings(QStringList{QStringLiteral("menubar=false")}));
     // A Wayland session whose compositor is gone: the program falls back to the X server.
     m_window = m_session.startProgram(QStringLiteral(VARNOKEL_EXECUTABLE), {},
                                       {QStringLiteral("XDG_SESSION_TYPE=wayland"),

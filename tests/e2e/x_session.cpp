@@ -4,6 +4,7 @@
 #include "x_session.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -50,6 +51,17 @@ void XSession::stopProcess(std::unique_ptr<QProcess>& process) {
         }
     }
     process.reset();
+}
+
+bool writeGameSettings(const QString& configFolder, const QStringList& lines) {
+    const QString folder = configFolder + QStringLiteral("/Varnokel");
+    QFile file(folder + QStringLiteral("/varnokel.conf"));
+    return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+           file.write((QStringLiteral("[General]\n") + lines.join(u'\n') + u'\n').toUtf8()) > 0;
+}
+
+bool XSession::writeSettings(const QStringList& lines) const {
+    return writeGameSettings(home_.filePath(QStringLiteral("config")), lines);
 }
 
 QString XSession::start(const Options& options) {

@@ -41,6 +41,11 @@ struct ToolRun {
 /// none), and the X tools to look at them and drive them (xdotool, xprop, xwininfo, import). Every process
 /// is started here and stopped by its own process id, never by name. A home folder of its own keeps the
 /// user's settings out.
+/// Writes the game's settings file into the configuration folder `configFolder` (what XDG_CONFIG_HOME names,
+/// or ~/.config): lines of its [General] section, such as "menubar=false". False when it could not be
+/// written.
+bool writeGameSettings(const QString& configFolder, const QStringList& lines);
+
 class XSession {
   public:
     struct Options {
@@ -65,6 +70,9 @@ class XSession {
     /// The environment for programs on this server: its DISPLAY, the private home, no other platform.
     QProcessEnvironment environment() const { return environment_; }
     QString homePath() const { return home_.path(); }
+    /// Writes the game's settings file in the private home (lines of the [General] section, such as
+    /// "menubar=false"). Returns false when it could not be written.
+    bool writeSettings(const QStringList& lines) const;
 
     /// Runs an X tool to its end (at most timeoutMs; killed after that) and says how it ended.
     ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 10000) const;

@@ -1,21 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of the search: exact endgames against a brute-force minimax, legal play through the rules, wins
-// found in hand-made endgames, reproducible node budgets and the levels.
+// Tests of the search: exact endgames against a brute-force minimax and against a plain minimax over the
+// empty cells' game, the solver's bounds and table, legal play through the rules, wins found in hand-made
+// endgames, reproducible node budgets, the levels and Hard's exact endgame.
 #include <QTest>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "board_text.h"
+#include "brute_force.h"
 #include "engine/endgame_solver.h"
+#include "engine/endgame_table.h"
 #include "engine/engine.h"
 #include "engine/position.h"
+#include "engine/search_control.h"
 #include "game/game.h"
 
 using engine::Bits;
@@ -30,63 +37,14 @@ engine::Budget unlimited() {
     return budget;
 }
 
-// The brute force: a plain 12 x 12 grid and every order of the remaining moves, no pruning, no sharing.
-struct Grid {
-    std::array<char, game::kCellCount> cells{};
-};
-
-// The best final lead (own spiders minus the other's) for the side `mover` ('Y' or 'R') to move.
-int bruteForce(Grid& grid, char mover) {
-    const char other = mover == 'Y' ? 'R' : 'Y';
-    int best = -1000;
-    bool moved = false;
-    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        if (!game::isPlayable(i) || grid.cells[i] != '.') {
-            continue;
-        }
-        moved = true;
-        std::array<game::CellIndex, 8> turned{};
-        int count = 0;
-        grid.cells[i] = mover;
-        for (const int offset : game::kNeighbourOffsets) {
-            if (grid.cells[i + offset] == other) {
-                grid.cells[i + offset] = mover;
-                turned[count++] = static_cast<game::CellIndex>(i + offset);
-            }
-        }
-        best = std::max(best, -bruteForce(grid, other));
-        for (int n = 0; n < count; ++n) {
-            grid.cells[turned[n]] = other;
-        }
-        grid.cells[i] = '.';
-    }
-    if (moved) {
-        return best;
-    }
-    int lead = 0;
-    for (const char cell : grid.cells) {
-        lead += cell == mover ? 1 : cell == other ? -1 : 0;
-    }
-    return lead;
-}
-
-Grid gridOf(const Position& position) {
-    Grid grid;
-    const auto cells = position.cells();
-    for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
-        grid.cells[i] = cells[i] == game::CellContent::Yellow ? 'Y'
-                        : cells[i] == game::CellContent::Red  ? 'R'
-                                                              : '.';
-    }
-    return grid;
-}
-
-char letterOf(game::Side side) {
-    return side == game::Side::Yellow ? 'Y' : 'R';
-}
+using bruteforce::bruteForce;
+using bruteforce::Grid;
+using bruteforce::gridOf;
+using bruteforce::letterOf;
 
 // A seeded random position with `empties` empty cells, spread over the board or packed into a small
-// square (where the moves interact the most); the side to move follows from the number of spiders.
+// 4 x 4 square (where the moves interact the most; up to 16 empty cells); the side to move follows from
+// the number of spiders.
 Position randomPosition(std::uint32_t seed, int empties, bool packed) {
     std::mt19937 random(seed);
     std::array<game::CellContent, game::kCellCount> cells{};
@@ -110,6 +68,69 @@ Position randomPosition(std::uint32_t seed, int empties, bool packed) {
     return Position::fromGame(*game::Game::fromBoard(cells));
 }
 
+// The lead of the side to move among the settled cells: those with no empty cell on or next to them.
+int settledLead(const Position& position) {
+    const Bits settled = engine::kAllCells & ~engine::dilate(position.empties());
+    return engine::popcount(position.own() & settled) - engine::popcount(position.other() & settled);
+}
+
+// The empty cells' game by a plain memoised minimax over every move, no pruning: filling x decides the
+// cells on and around x that no other empty cell lies on or next to, and the other side plays the rest.
+class EmptiesGame {
+  public:
+    int value(Bits open) {
+        if (open == 0) {
+            return 0;
+        }
+        const Key key{static_cast<std::uint64_t>(open), static_cast<std::uint64_t>(open >> 64)};
+        if (const auto known = memo_.find(key); known != memo_.end()) {
+            return known->second;
+        }
+        int best = -1000;
+        engine::forEachBit(open, [&](int x) {
+            const Bits rest = open & ~engine::bitAt(x);
+            const Bits closed = engine::kNeighbours[x] | engine::bitAt(x);
+            const int decided = engine::popcount(closed & ~engine::dilate(rest));
+            best = std::max(best, decided - value(rest));
+        });
+        memo_.emplace(key, best);
+        return best;
+    }
+
+  private:
+    using Key = std::pair<std::uint64_t, std::uint64_t>;
+    struct Hash {
+        std::size_t operator()(const Key& key) const noexcept {
+            return static_cast<std::size_t>(key.first * 0x9e3779b97f4a7c15ULL ^ key.second);
+        }
+    };
+    std::unordered_map<Key, int, Hash> memo_;
+};
+
+// The same cells and empty cells, each spider on or next to an empty cell given a random colour: the
+// settled cells keep theirs.
+Position recoloured(const Position& position, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    const Bits reach = engine::dilate(position.empties()) & ~position.empties();
+    Bits yellow = position.yellow() & ~reach;
+    Bits red = position.red() & ~reach;
+    engine::forEachBit(reach, [&](int b) { (random() % 2 == 0 ? yellow : red) |= engine::bitAt(b); });
+    return *Position::fromSets(yellow, red, position.sideToMove());
+}
+
+// A solver of its own with no limit, its table in one generation for every call.
+struct Solver {
+    engine::Budget budget = unlimited();
+    engine::SearchControl control{budget};
+    engine::EndgameTable table{12};
+    engine::EndgameSolver solver{table, control};
+
+    Solver() { table.newSearch(); }
+    int solve(const Position& position, int alpha, int beta) {
+        return solver.solve(position.own(), position.other(), alpha, beta);
+    }
+};
+
 Position fixture(const char* text, game::CellIndex* marked = nullptr) {
     const std::optional<BoardText::Board> board = BoardText::parse(QString::fromUtf8(text));
     if (!board) {
@@ -129,15 +150,24 @@ class TestEngineSearch : public QObject {
   private slots:
     void exactAgainstBruteForce_data();
     void exactAgainstBruteForce();
+    void valueLiesInTheEmptyCells_data();
+    void valueLiesInTheEmptyCells();
+    void exactAgainstTheEmptiesGame_data();
+    void exactAgainstTheEmptiesGame();
+    void boundsOutsideTheWindow();
+    void oneEntryServesEveryColouring();
     void fullBoard();
-    void regions_data();
-    void regions();
+    void loneCells_data();
+    void loneCells();
     void legalThroughTheRules_data();
     void legalThroughTheRules();
     void findsTheWin_data();
     void findsTheWin();
     void nodeBudgetIsReproducible();
     void levelsAreSeeded();
+    void hardSolvesFromSixteen_data();
+    void hardSolvesFromSixteen();
+    void solveFromLiftsTheNodeBudget();
 };
 
 void TestEngineSearch::exactAgainstBruteForce_data() {
@@ -174,6 +204,116 @@ void TestEngineSearch::exactAgainstBruteForce() {
     QCOMPARE(-bruteForce(next, letterOf(after.sideToMove())), value);
 }
 
+void TestEngineSearch::valueLiesInTheEmptyCells_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("empties");
+    QTest::addColumn<bool>("packed");
+    for (int empties = 1; empties <= 8; ++empties) {
+        for (const bool packed : {false, true}) {
+            const auto seed = static_cast<std::uint32_t>(3000 + 10 * empties + packed);
+            QTest::addRow("%d empties, %s, seed %u", empties, packed ? "packed" : "spread", seed)
+                << seed << empties << packed;
+        }
+    }
+}
+
+// What the solver rests on, checked by the brute force: with the same empty cells and settled cells, any
+// colours of the spiders around the empty cells give the same final lead, the settled lead plus the value
+// of the empty cells' game.
+void TestEngineSearch::valueLiesInTheEmptyCells() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, empties);
+    QFETCH(bool, packed);
+    const Position position = randomPosition(seed, empties, packed);
+    Solver solver;
+    const int game = solver.solver.emptiesValue(position.empties());
+    EmptiesGame reference;
+    QCOMPARE(game, reference.value(position.empties()));
+    for (std::uint32_t n = 0; n < 3; ++n) {
+        const Position other = n == 0 ? position : recoloured(position, seed + n);
+        QCOMPARE(settledLead(other), settledLead(position));
+        Grid grid = gridOf(other);
+        QCOMPARE(bruteForce(grid, letterOf(other.sideToMove())), settledLead(other) + game);
+    }
+}
+
+void TestEngineSearch::exactAgainstTheEmptiesGame_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("empties");
+    QTest::addColumn<bool>("packed");
+    for (int empties = 10; empties <= 16; ++empties) {
+        for (const bool packed : {false, true}) {
+            const auto seed = static_cast<std::uint32_t>(2000 + 10 * empties + packed);
+            QTest::addRow("%d empties, %s, seed %u", empties, packed ? "packed" : "spread", seed)
+                << seed << empties << packed;
+        }
+    }
+}
+
+// Beyond the brute force's reach: the engine's exact value and move against the plain minimax over the
+// empty cells' game (the test above ties that game to the rules).
+void TestEngineSearch::exactAgainstTheEmptiesGame() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, empties);
+    QFETCH(bool, packed);
+    const Position position = randomPosition(seed, empties, packed);
+    QCOMPARE(position.emptyCount(), empties);
+    EmptiesGame reference;
+    const int value = settledLead(position) + reference.value(position.empties());
+    engine::Engine engine;
+    const engine::SearchResult result = engine.search(position, unlimited());
+    QVERIFY(result.exact);
+    QCOMPARE(result.score, value);
+    QVERIFY(position.isLegal(result.move));
+    const Position after = position.played(result.move);
+    QCOMPARE(-(settledLead(after) + reference.value(after.empties())), value);
+}
+
+// Outside its window the solver returns a bound on the true value on the far side of the window, also
+// when the table holds what earlier windows on the same positions found.
+void TestEngineSearch::boundsOutsideTheWindow() {
+    Solver solver;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        const Position position = randomPosition(4000 + seed, 9 + static_cast<int>(seed % 4), seed % 2 == 0);
+        EmptiesGame reference;
+        const int value = settledLead(position) + reference.value(position.empties());
+        for (const int offset : {-7, 5, -1, 1, 0, -3, 3, 12, -12}) {
+            for (const int width : {1, 2, 6}) {
+                const int alpha = value + offset - width;
+                const int beta = value + offset + width;
+                const int score = solver.solve(position, alpha, beta);
+                const QByteArray where = QByteArray::number(seed) + ": window " + QByteArray::number(alpha) +
+                                         ".." + QByteArray::number(beta) + ", value " +
+                                         QByteArray::number(value) + ", answer " + QByteArray::number(score);
+                if (value <= alpha) {
+                    QVERIFY2(score <= alpha && score >= value, where.constData());
+                } else if (value >= beta) {
+                    QVERIFY2(score >= beta && score <= value, where.constData());
+                } else {
+                    QVERIFY2(score == value, where.constData());
+                }
+            }
+        }
+    }
+}
+
+// The table is keyed by the empty cells alone: what it holds from one position serves another with the
+// same empty cells and other spiders around them, whose exact value then still agrees with the rules.
+void TestEngineSearch::oneEntryServesEveryColouring() {
+    Solver solver;
+    const Position position = randomPosition(77, 8, true);
+    const Position other = recoloured(position, 78);
+    QVERIFY(other.yellow() != position.yellow());
+    const int first = solver.solve(position, -engine::kBitCount - 1, engine::kBitCount + 1);
+    const std::uint64_t nodes = solver.control.nodes();
+    const int second = solver.solve(other, -engine::kBitCount - 1, engine::kBitCount + 1);
+    QVERIFY2(solver.control.nodes() - nodes < nodes / 4, "the second solution did not use the table");
+    Grid grid = gridOf(position);
+    QCOMPARE(first, bruteForce(grid, letterOf(position.sideToMove())));
+    Grid otherGrid = gridOf(other);
+    QCOMPARE(second, bruteForce(otherGrid, letterOf(other.sideToMove())));
+}
+
 void TestEngineSearch::fullBoard() {
     const Position full = randomPosition(5, 0, false);
     engine::Engine engine;
@@ -185,9 +325,8 @@ void TestEngineSearch::fullBoard() {
     QCOMPARE(engine.play(full, engine::Level::Easy, 3).move, game::CellIndex{-1});
 }
 
-void TestEngineSearch::regions_data() {
+void TestEngineSearch::loneCells_data() {
     QTest::addColumn<QString>("board");
-    QTest::addColumn<int>("regionCount");
     QTest::addColumn<int>("loneCount");
     // Empty cells up to two steps apart link, diagonally and by a knight's move too: two chains of three
     // (top left; top right down to the fifth row), a pair in the fifth row and three lone cells.
@@ -202,14 +341,13 @@ void TestEngineSearch::regions_data() {
                                                   "YYY.YYYYYY\n"
                                                   "RRRRRRRRRR\n"
                                                   ".YYYYYYYY.\n")
-                                           << 6 << 3;
-    QTest::newRow("full board") << QStringLiteral("YRYRYRYRYR\n").repeated(10) << 0 << 0;
+                                           << 3;
+    QTest::newRow("full board") << QStringLiteral("YRYRYRYRYR\n").repeated(10) << 0;
 }
 
-// Regions and lone cells against a plain flood fill over rows and columns.
-void TestEngineSearch::regions() {
+// Lone cells against a plain flood fill over rows and columns: the regions of a single cell.
+void TestEngineSearch::loneCells() {
     QFETCH(QString, board);
-    QFETCH(int, regionCount);
     QFETCH(int, loneCount);
     const Position position = fixture(board.toUtf8().constData());
     const Bits empties = position.empties();
@@ -238,19 +376,11 @@ void TestEngineSearch::regions() {
         }
         ++regions;
     }
-    QCOMPARE(regions, regionCount);
-    Bits odd = 0;
     Bits lone = 0;
     for (std::size_t n = 0; n < cells.size(); ++n) {
-        Bits expected = 0;
-        for (std::size_t m = 0; m < cells.size(); ++m) {
-            expected |= label[m] == label[n] ? engine::bitAt(cells[m]) : 0;
-        }
-        QVERIFY(engine::regionOf(cells[n], empties) == expected);
-        odd |= engine::popcount(expected) % 2 == 1 ? engine::bitAt(cells[n]) : 0;
-        lone |= expected == engine::bitAt(cells[n]) ? engine::bitAt(cells[n]) : 0;
+        const auto size = std::count(label.begin(), label.end(), label[n]);
+        lone |= size == 1 ? engine::bitAt(cells[n]) : 0;
     }
-    QVERIFY(engine::oddRegions(empties) == odd);
     QVERIFY(engine::loneCells(empties) == lone);
     QCOMPARE(engine::popcount(lone), loneCount);
 }
@@ -405,6 +535,68 @@ void TestEngineSearch::levelsAreSeeded() {
         easyDiffers += easy.move != hard.move ? 1 : 0;
     }
     QVERIFY(easyDiffers > 0);
+}
+
+void TestEngineSearch::hardSolvesFromSixteen_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    QTest::addColumn<int>("empties");
+    QTest::addColumn<bool>("packed");
+    QTest::newRow("16 empties, spread") << 51U << 16 << false;
+    QTest::newRow("16 empties, packed") << 52U << 16 << true;
+    QTest::newRow("11 empties, spread") << 53U << 11 << false;
+    QTest::newRow("17 empties, spread") << 54U << 17 << false;
+    QTest::newRow("20 empties, spread") << 55U << 20 << false;
+}
+
+// Hard's budget solves every position from kHardSolveFrom empty cells down (the true value, and a move
+// that keeps it), and above that searches as a plain node budget of its size does, node for node. (The
+// time limit is left out here, so that a slow build cannot cut a search short.)
+void TestEngineSearch::hardSolvesFromSixteen() {
+    QFETCH(std::uint32_t, seed);
+    QFETCH(int, empties);
+    QFETCH(bool, packed);
+    const Position position = randomPosition(seed, empties, packed);
+    engine::Budget hard = engine::defaultBudget(engine::Level::Hard);
+    QCOMPARE(hard.solveFrom, engine::kHardSolveFrom);
+    hard.time = std::chrono::milliseconds(0);
+    engine::Engine engine;
+    const engine::SearchResult result = engine.search(position, hard);
+    if (empties <= engine::kHardSolveFrom) {
+        QVERIFY(result.exact);
+        EmptiesGame reference;
+        QCOMPARE(result.score, settledLead(position) + reference.value(position.empties()));
+        const Position after = position.played(result.move);
+        QCOMPARE(-(settledLead(after) + reference.value(after.empties())), result.score);
+        return;
+    }
+    engine::Budget plain;
+    plain.nodes = hard.nodes;
+    const engine::SearchResult expected = engine.search(position, plain);
+    QVERIFY(!result.exact);
+    QCOMPARE(result.move, expected.move);
+    QCOMPARE(result.score, expected.score);
+    QCOMPARE(result.depth, expected.depth);
+    QCOMPARE(result.nodes, expected.nodes);
+}
+
+// Budget::solveFrom solves beyond a node budget far too small for it; without it the same budget stops
+// short of the solution.
+void TestEngineSearch::solveFromLiftsTheNodeBudget() {
+    const Position position = randomPosition(61, 14, false);
+    engine::Budget budget;
+    budget.nodes = 300;
+    engine::Engine engine;
+    const engine::SearchResult cut = engine.search(position, budget);
+    QVERIFY(!cut.exact);
+    QVERIFY(cut.nodes <= budget.nodes);
+    budget.solveFrom = 14;
+    const engine::SearchResult solved = engine.search(position, budget);
+    QVERIFY(solved.exact);
+    QVERIFY(solved.nodes > budget.nodes);
+    EmptiesGame reference;
+    QCOMPARE(solved.score, settledLead(position) + reference.value(position.empties()));
+    budget.solveFrom = 13;
+    QVERIFY(!engine.search(position, budget).exact);
 }
 
 QTEST_APPLESS_MAIN(TestEngineSearch)

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 void BoxAnswerer::shown(QMessageBox& /*box*/) {}
@@ -17,7 +18,12 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
         shown(*box);
         // Once the box runs its own event loop, as a player presses it.
         QTimer::singleShot(0, box, [box] {
-            if (QAbstractButton* ok = box->buttons().value(0)) {
+            // Its default button where it has one (the choice Return makes), else its one button.
+            QAbstractButton* ok = box->defaultButton();
+            if (ok == nullptr) {
+                ok = box->buttons().value(0);
+            }
+            if (ok != nullptr) {
                 ok->click();
             } else {
                 box->reject();

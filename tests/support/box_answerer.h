@@ -8,7 +8,7 @@
 class QMessageBox;
 
 /// An application-wide event filter: each message box, as soon as it shows, is counted, handed to shown(),
-/// and gets its one button pressed (or is rejected when it has none).
+/// and gets its default button pressed, or else its first (or is rejected when it has none).
 class BoxAnswerer : public QObject {
   public:
     /// How many boxes have shown so far.

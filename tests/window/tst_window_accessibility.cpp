@@ -285,7 +285,7 @@ void TestAccessibility::actionOnlyWhileTheBoardTakesMoves() {
 }
 
 // The action that fills the board shows the result box, which tools see as an alert named by its title
-// that tells the prompt.
+// that tells the prompt and the scores under it.
 void TestAccessibility::lastActionShowsTheResultAsAnAlert() {
     ResultAlerts alerts;
     ReferenceModel model = startedGame();
@@ -299,7 +299,10 @@ void TestAccessibility::lastActionShowsTheResultAsAnAlert() {
     QTRY_COMPARE(alerts.seen.size(), 1);
     QCOMPARE(alerts.seen[0].role, QAccessible::AlertMessage);
     QCOMPARE(alerts.seen[0].name, QString::fromStdString(result.title));
-    QCOMPARE(alerts.seen[0].description, QString::fromStdString(result.prompt));
+    const int yellow = std::stoi(model.yellowCaption());
+    const QString scores = yellow >= 50 ? QStringLiteral("Yellow %1 : Red %2.").arg(yellow).arg(100 - yellow)
+                                        : QStringLiteral("Red %1 : Yellow %2.").arg(100 - yellow).arg(yellow);
+    QCOMPARE(alerts.seen[0].description, QString::fromStdString(result.prompt) + u' ' + scores);
     QTRY_COMPARE(m_form->game().moveCounter(), 100);
     verifyNames(model);
 }

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPushButton>
@@ -287,11 +289,13 @@ void TestForm1::windowSettings() {
     QCOMPARE(m_form->size(), QSize(778, 642));
     QCOMPARE(m_form->minimumSize(), QSize(778, 642));
     QCOMPARE(m_form->maximumSize(), QSize(778, 642));
-    // The window holds the form and nothing else, and keeps that size.
-    QCOMPARE(window->size(), QSize(778, 642));
+    // The window holds the menu bar and the form below it, grows by the menu bar alone, and keeps its size.
+    const QWidget* menuBar = static_cast<const QMainWindow*>(window)->menuBar();
+    QVERIFY(menuBar->isVisible());
+    QCOMPARE(window->size(), QSize(778, 642 + menuBar->height()));
     QCOMPARE(window->minimumSize(), window->size());
     QCOMPARE(window->maximumSize(), window->size());
-    QCOMPARE(m_form->mapTo(window, QPoint(0, 0)), QPoint(0, 0));
+    QCOMPARE(m_form->mapTo(window, QPoint(0, 0)), QPoint(0, menuBar->height()));
     const Qt::WindowFlags flags = window->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));

@@ -464,7 +464,7 @@ void TestWindowSession::menuOpens() {
             names << accessible->child(i)->text(QAccessible::Name);
         }
     }
-    QCOMPARE(names, (QStringList{"Opponent", "Strength", "Take back", "Redo", "Suggest a move"}));
+    QCOMPARE(names, (QStringList{"Opponent", "Strength", "Take Back", "Redo", "Suggest a Move"}));
     menu->close();
 }
 
@@ -473,7 +473,12 @@ void TestWindowSession::menuChoicesApplyNextGame() {
     start({Opponent::Person, engine::Level::Medium});
     clickCell(50);
     m_program->actions().opponentAction(Opponent::ComputerYellow)->trigger();
+    // In the middle of a game each change asks when it should hold; the answerer keeps the game.
+    QTRY_COMPARE(m_boxes.answered, 1L);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     m_program->actions().levelAction(engine::Level::Easy)->trigger();
+    QTRY_COMPARE(m_boxes.answered, 2L);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     const QSettings stored(m_stored->fileName(), QSettings::IniFormat);
     QCOMPARE(stored.value(QStringLiteral("computer")).toString(), QStringLiteral("yellow"));
     QCOMPARE(stored.value(QStringLiteral("level")).toString(), QStringLiteral("easy"));

@@ -15,7 +15,9 @@ QString AlertAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return box->windowTitle();
         case QAccessible::Description:
-            return box->text();
+            return box->informativeText().isEmpty()
+                       ? box->text()
+                       : QStringLiteral("%1 %2").arg(box->text(), box->informativeText());
         default:
             return QAccessibleWidget::text(t);
     }

@@ -10,7 +10,8 @@ class QMessageBox;
 namespace window {
 
 /// The accessible face of a message box such as the result box: an alert, named by its title, whose
-/// description is the prompt, so that a screen reader tells the news as the box opens. The prompt's label
+/// description is the prompt and the line under it, so that a screen reader tells the news as the box
+/// opens. The prompt's label
 /// and the button stay its children.
 class AlertAccessible : public QAccessibleWidget {
   public:
