@@ -652,7 +652,7 @@ void TestWindowHelp::handbookAndTableListTheSameKeys() {
     QVERIFY(fromList.contains(QStringLiteral("Game | Ctrl+Shift+Z | Redo: make a taken-back move again")));
 }
 
-// Each shortcut of the game's window, and each access key of its buttons, is in the list.
+// The key of each command of the game's window, and each access key of its buttons, is in the list.
 void TestWindowHelp::everyShortcutOfTheWindowListed() {
     m_game.reset();
     app::Program program;
@@ -661,9 +661,12 @@ void TestWindowHelp::everyShortcutOfTheWindowListed() {
         listed.insert(window::help::keyName(entry));
     }
     QStringList shortcuts;
+    // Each command's own key. Further keys of a standard binding follow the platform's key scheme: on the
+    // offscreen platform Qt's scheme is Windows', whose Undo has Alt+Backspace as well, a key that the
+    // schemes of the Linux desktops do not bind.
     for (const QAction* action : program.window().findChildren<QAction*>()) {
-        for (const QKeySequence& keys : action->shortcuts()) {
-            shortcuts.append(keys.toString(QKeySequence::NativeText));
+        if (!action->shortcut().isEmpty()) {
+            shortcuts.append(action->shortcut().toString(QKeySequence::NativeText));
         }
     }
     for (const QAbstractButton* button : program.window().findChildren<QAbstractButton*>()) {
