@@ -67,7 +67,7 @@ bool underWay(const play::GameController& controller) {
 }  // namespace
 
 GameActions::GameActions(MainWindow& window, play::GameController& controller, const ViewOptions& view)
-    : QObject(&window), m_window(window), m_controller(controller), m_view(view) {
+    : QObject(&window), m_window(window), m_form(&window.form()), m_controller(controller), m_view(view) {
     m_newGame = makeAction(QStringLiteral("&New Game"), QKeySequence::keyBindings(QKeySequence::New),
                            QStringLiteral("Clear the board and start again, Yellow to move"));
     m_takeBack = makeAction(QStringLiteral("&Take Back"), QKeySequence::keyBindings(QKeySequence::Undo),
@@ -86,7 +86,7 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
     connect(m_quit, &QAction::triggered, &m_window, &QWidget::close);
     connect(m_showMenu, &QAction::triggered, this, [this] {
         const QWidget* focus = QApplication::focusWidget();
-        const QWidget* at = focus != nullptr && m_window.isAncestorOf(focus) ? focus : &m_window.form();
+        const QWidget* at = focus != nullptr && m_window.isAncestorOf(focus) ? focus : m_form;
         popUpMenu(at->mapToGlobal(at->rect().center()));
     });
 
@@ -128,7 +128,7 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
     menuBar->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
 
     connect(&m_controller, &play::GameController::turnChanged, this, &GameActions::update);
-    m_window.form().installEventFilter(this);
+    m_form->installEventFilter(this);
     update();
 }
 
@@ -290,7 +290,7 @@ void GameActions::popUpMenu(const QPoint& globalPos) {
 }
 
 bool GameActions::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_window.form() && event->type() == QEvent::ContextMenu) {
+    if (watched == m_form && event->type() == QEvent::ContextMenu) {
         popUpMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
         event->accept();
         return true;

@@ -82,6 +82,8 @@ class GameActions : public QObject {
     void update();
 
     MainWindow& m_window;
+    // The form, kept apart from the window: its events reach the filter while the window is destroyed.
+    QWidget* m_form;
     play::GameController& m_controller;
     ViewOptions m_view;
     QAction* m_newGame = nullptr;

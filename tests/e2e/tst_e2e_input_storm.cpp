@@ -347,6 +347,8 @@ void InputStormTest::stormEndsCleanly() {
     const QString trouble = m_session.start({});
     QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
     m_errors = m_session.homePath() + QStringLiteral("/errors.txt");
+    // The form alone in the window, which the storm's clicks are aimed at; the menus have tests of their own.
+    QVERIFY(m_session.writeSettings({QStringLiteral("menubar=false")}));
     m_window = m_session.startProgram(QStringLiteral(VARNOKEL_EXECUTABLE), {}, {}, m_errors);
     QVERIFY2(!m_window.isEmpty(), qPrintable(errorsSoFar()));
     m_game = m_session.program();
