@@ -640,6 +640,13 @@ void TestWindowHelp::tableReadAsTable() {
     }
     QCOMPARE(groups.size(), 5);
     QCOMPARE(keys.size(), qsizetype(window::help::keyList().size()));
+
+    // Down moves through the keys; Tab leaves the table.
+    const int row = table->currentRow();
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), row + 1);
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr);
 }
 
 // The handbook's key section and the table show the one list, row for row.

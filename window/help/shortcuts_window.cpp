@@ -23,6 +23,8 @@ ShortcutsWindow::ShortcutsWindow(QWidget* parent) : HelpWindow(parent), m_table(
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setWordWrap(true);
+    // The arrow keys move through the table; Tab leaves it for the Close button, as in the other windows.
+    m_table->setTabKeyNavigation(false);
 
     const std::span<const KeyEntry> keys = keyList();
     int firstKeyRow = -1;
