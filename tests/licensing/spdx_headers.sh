@@ -25,7 +25,7 @@ syntax_of() {
     *.cpp | *.h | *.hpp | *.c | *.cc) echo '//' ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.supp | *.desktop | *.yml | *.yaml | .gitignore | \
       */.gitignore | .clang-format | .clang-tidy) echo '#' ;;
-    *.qrc | *.ui | *.xml | *.svg) echo '<!--' ;;
+    *.qrc | *.ui | *.xml | *.svg | *.html) echo '<!--' ;;
     *) if [[ $(head -c 2 "$1" | tr -d '\0') == '#!' ]]; then echo '#'; fi ;;
   esac
 }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Varnokel developers
+// What the help's windows share: a window of its own beside the game, closed by Escape or Ctrl+W.
+#pragma once
+
+#include <QWidget>
+
+class QLayout;
+
+namespace window::help {
+
+/// A top-level window of the help: deleted when it closes, closed by Escape, Ctrl+W or its Close button,
+/// below the content that a subclass puts into `contentLayout()`.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    /// parent: the window it belongs to and is deleted with, or null.
+    explicit HelpWindow(QWidget* parent);
+
+  protected:
+    QLayout* contentLayout() const { return m_content; }
+
+  private:
+    QLayout* m_content;
+};
+
+}  // namespace window::help
