@@ -16,6 +16,7 @@
 #include "play/game_controller.h"
 #include "window/game_files.h"
 #include "window/game_form.h"
+#include "window/help/help.h"
 #include "window/main_window.h"
 #include "window/texts.h"
 
@@ -93,6 +94,17 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
     connect(m_open, &QAction::triggered, m_files, &GameFiles::open);
     connect(m_copy, &QAction::triggered, m_files, &GameFiles::copyMoves);
     connect(m_paste, &QAction::triggered, m_files, &GameFiles::pasteMoves);
+
+    m_handbook = makeAction(
+        QStringLiteral("Varnokel &Handbook"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+        QStringLiteral("How to play: the rules, the keys, the computer, records and settings"));
+    m_shortcuts = makeAction(QStringLiteral("&Keyboard Shortcuts"), {},
+                             QStringLiteral("Every key of the game in one table"));
+    m_about =
+        makeAction(QStringLiteral("&About Varnokel"), {}, QStringLiteral("The game's version and licence"));
+    connect(m_handbook, &QAction::triggered, this, [this] { help::showHandbook(&m_window); });
+    connect(m_shortcuts, &QAction::triggered, this, [this] { help::showKeyboardShortcuts(&m_window); });
+    connect(m_about, &QAction::triggered, this, [this] { help::showAbout(&m_window); });
     m_showMenu = makeAction(QStringLiteral("Game Menu"), {QKeySequence(QStringLiteral("Shift+F10"))}, {});
     connect(m_newGame, &QAction::triggered, &m_controller, &play::GameController::newGame);
     connect(m_takeBack, &QAction::triggered, &m_controller, &play::GameController::takeBack);
@@ -200,6 +212,12 @@ QAction* GameActions::action(Command command) const {
             return m_copy;
         case Command::PasteMoves:
             return m_paste;
+        case Command::Handbook:
+            return m_handbook;
+        case Command::KeyboardShortcuts:
+            return m_shortcuts;
+        case Command::About:
+            return m_about;
         case Command::ShowMenu:
             break;
     }
@@ -270,6 +288,7 @@ void GameActions::fillMenuBar(QMenuBar* bar) {
     addMenu(bar, QStringLiteral("&Game"), &GameActions::fillGameMenu);
     addMenu(bar, QStringLiteral("&Play"), &GameActions::fillPlayMenu);
     addMenu(bar, QStringLiteral("&View"), &GameActions::fillViewMenu);
+    addMenu(bar, QStringLiteral("&Help"), &GameActions::fillHelpMenu);
 }
 
 QMenu* GameActions::addMenu(QMenuBar* bar, const QString& title, void (GameActions::*fill)(QMenu*)) {
@@ -312,6 +331,13 @@ void GameActions::fillViewMenu(QMenu* menu) {
         }
         menu->addAction(a);
     }
+}
+
+void GameActions::fillHelpMenu(QMenu* menu) {
+    menu->addAction(m_handbook);
+    menu->addAction(m_shortcuts);
+    menu->addSeparator();
+    menu->addAction(m_about);
 }
 
 void GameActions::popUpMenu(const QPoint& globalPos) {

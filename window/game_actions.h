@@ -46,7 +46,10 @@ class GameActions : public QObject {
         CopyMoves,
         PasteMoves,
         ShowMenu,
-        Quit
+        Quit,
+        Handbook,
+        KeyboardShortcuts,
+        About,
     };
 
     /// window and controller outlive the actions, which are the window's children. view: the View options
@@ -87,6 +90,7 @@ class GameActions : public QObject {
     void fillGameMenu(QMenu* menu);
     void fillPlayMenu(QMenu* menu);
     void fillViewMenu(QMenu* menu);
+    void fillHelpMenu(QMenu* menu);
     QMenu* opponentMenu(QWidget* parent);
     QMenu* strengthMenu(QWidget* parent);
 
@@ -109,6 +113,9 @@ class GameActions : public QObject {
     QAction* m_open = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
+    QAction* m_handbook = nullptr;
+    QAction* m_shortcuts = nullptr;
+    QAction* m_about = nullptr;
     GameFiles* m_files = nullptr;
     QAction* m_showMenu = nullptr;
     QActionGroup* m_opponents = nullptr;

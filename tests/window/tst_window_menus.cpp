@@ -134,12 +134,13 @@ void TestWindowMenus::playMoves(int moves) {
     }
 }
 
-// Game, Play and View stand above the form, each with its mnemonic; none takes S, which Start Game keeps.
+// Game, Play, View and Help stand above the form, each with its mnemonic; none takes S, which Start Game
+// keeps.
 void TestWindowMenus::menuBarTitles() {
     start();
     QMenuBar* bar = m_program->window().menuBar();
     QVERIFY(bar->isVisible());
-    QCOMPARE(titles(bar), (QStringList{"&Game", "&Play", "&View"}));
+    QCOMPARE(titles(bar), (QStringList{"&Game", "&Play", "&View", "&Help"}));
     for (const QAction* a : bar->actions()) {
         QVERIFY(!a->text().contains(QStringLiteral("&S"), Qt::CaseInsensitive));
         QVERIFY(!a->menu()->accessibleName().isEmpty());
