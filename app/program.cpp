@@ -6,6 +6,7 @@
 #include "app/play_settings.h"
 #include "window/access/accessible_factory.h"
 #include "window/access/window_access.h"
+#include "window/controls/window_style.h"
 #include "window/game_actions.h"
 #include "window/game_files.h"
 #include "window/game_form.h"
@@ -14,8 +15,10 @@
 namespace app {
 
 Program::Program(const play::PlayOptions& options, PlaySettings* settings) : m_controller(options) {
-    // Before any control is made: naming or showing a control makes its accessible interface.
+    // Before any control is made: naming or showing a control makes its accessible interface, and a widget
+    // takes the application's style when it is made.
     window::access::installFactory();
+    window::installWindowStyle();
     m_window = std::make_unique<window::MainWindow>(m_controller);
     window::access::attach(*m_window, m_controller);
     const window::ViewOptions view = settings != nullptr ? settings->storedView() : window::ViewOptions{};

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "play/game_controller.h"
+#include "window/form/font_choice.h"
 #include "window/form/form_builder.h"
 #include "window/form/game_window_description.h"
 #include "window/game_form.h"
@@ -30,20 +31,35 @@ MainWindow::MainWindow(play::GameController& controller, QWidget* parent)
     row->setSpacing(0);
     m_form = new GameForm(controller, middle);
     row->addWidget(m_form);
-    m_moveList = new MoveList(controller, middle);
-    m_moveList->hide();
-    row->addWidget(m_moveList);
+    m_row = row;
     setCentralWidget(middle);
     // A fixed single-line frame: the window is as large as what it shows, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    // In the typeface of the form's own captions: the bar reads as part of the window, and costs the
+    // window's start-up no font of its own. The menus that open from it follow the desktop's font.
+    menuBar()->setFont(fonts::font(kCaptionFont));
 }
 
 MainWindow::~MainWindow() = default;
 
 void MainWindow::setView(const ViewOptions& view) {
     menuBar()->setVisible(view.showMenuBar);
-    m_moveList->setVisible(view.showMoveList);
+    if (view.showMoveList) {
+        moveList().show();
+    } else if (m_moveList != nullptr) {
+        m_moveList->hide();
+    }
+}
+
+MoveList& MainWindow::moveList() {
+    // Made when first shown: a start-up without it pays nothing for it.
+    if (m_moveList == nullptr) {
+        m_moveList = new MoveList(m_controller, m_form->parentWidget());
+        m_moveList->hide();
+        m_row->addWidget(m_moveList);
+    }
+    return *m_moveList;
 }
 
 void MainWindow::placeOnScreen() {

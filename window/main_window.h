@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 
+class QHBoxLayout;
+
 #include "window/view_options.h"
 
 namespace play {
@@ -29,8 +31,8 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     GameForm& form() const { return *m_form; }
-    /// The list of the game's moves beside the form, shown with View → Move List.
-    MoveList& moveList() const { return *m_moveList; }
+    /// The list of the game's moves beside the form, shown with View → Move List; made at the first ask.
+    MoveList& moveList();
 
     /// Shows what the View options say: the menu bar, the form's marks, animation and scores.
     void setView(const ViewOptions& view);
@@ -47,6 +49,7 @@ class MainWindow : public QMainWindow {
     play::GameController& m_controller;
     GameForm* m_form = nullptr;
     MoveList* m_moveList = nullptr;
+    QHBoxLayout* m_row = nullptr;  // the form and the move list side by side
 };
 
 }  // namespace window

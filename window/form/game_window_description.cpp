@@ -10,7 +10,7 @@
 namespace window {
 namespace {
 
-constexpr FontDescription kTahoma{u"Tahoma", 8.25, 400};
+constexpr FontDescription kTahoma = kCaptionFont;
 
 // The host keeps the extent in hundredths of a millimetre next to the control's own two settings.
 constexpr std::array<StoredProperty, 4> kMorphBorder1Settings{{

@@ -9,6 +9,9 @@
 
 namespace window {
 
+/// The typeface of the frames' captions, 8.25 points Tahoma; the menu bar above the form shares it.
+inline constexpr FontDescription kCaptionFont{u"Tahoma", 8.25, 400};
+
 /// The window itself.
 inline constexpr QStringView kWindowName = u"Form1";
 /// The frame that holds the board, and the control array of its 144 cells (the 100 playable ones inside a
