@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "border/border_host.h"
 #include "game/board.h"
@@ -33,6 +34,7 @@ namespace window {
 
 class CellMark;
 class ImageControl;
+class TurnedMarks;
 
 /// The game's form, object name Form1: the window's client area with every control of its description,
 /// the container and drawing surface of the border control. Building it builds the controls (MorphBorder1
@@ -69,8 +71,16 @@ class GameForm : public QWidget, public border::BorderContainer {
     /// True while the result box is open.
     bool resultBoxOpen() const;
 
-    /// The cell marked as the computer's last move, and the one marked as suggested; none while unmarked.
+    // How the window shows moves. Each choice takes effect at once and changes nothing of the game.
+
+    /// On (unless set otherwise): the last move, whoever made it, and the spiders it turned are marked until
+    /// the next move. Off: only a move of the computer is marked, as its last move.
+    void setMarksMoves(bool on);
+    bool marksMoves() const { return m_marksMoves; }
+    /// The cell marked as the last move, the ones marked as turned by it, and the one marked as suggested;
+    /// none while unmarked.
     std::optional<game::CellIndex> lastMoveMark() const { return m_lastMoveCell; }
+    const std::vector<game::CellIndex>& turnedMarks() const { return m_turnedCells; }
     std::optional<game::CellIndex> suggestionMark() const { return m_suggestionCell; }
 
   protected:
@@ -92,6 +102,7 @@ class GameForm : public QWidget, public border::BorderContainer {
     void markLastMove();
     void markSuggestion();
     void markCell(CellMark* mark, std::optional<game::CellIndex> cell);
+    void describeMarks();
 
     play::GameController& m_controller;
     PersistentSurface m_surface;
@@ -104,10 +115,15 @@ class GameForm : public QWidget, public border::BorderContainer {
     QLabel* m_redScore = nullptr;         // Label1
     QPushButton* m_start = nullptr;       // Command1
     MorphBorder* m_border = nullptr;      // MorphBorder1
+    QWidget* m_board = nullptr;           // Frame1
     CellMark* m_lastMoveMark = nullptr;
     CellMark* m_suggestionMark = nullptr;
+    TurnedMarks* m_turnedMarks = nullptr;  // made when first needed
     std::optional<game::CellIndex> m_lastMoveCell;
+    std::vector<game::CellIndex> m_turnedCells;
     std::optional<game::CellIndex> m_suggestionCell;
+    std::vector<game::CellIndex> m_describedCells;  // the cells whose description names a mark
+    bool m_marksMoves = true;
     QPointer<QMessageBox> m_resultBox;
 };
 

@@ -32,4 +32,24 @@ QString sideName(game::Side side) {
     return side == game::Side::Yellow ? QStringLiteral("Yellow") : QStringLiteral("Red");
 }
 
+QString lastMoveDescription() {
+    return QStringLiteral("last move");
+}
+
+QString turnedDescription() {
+    return QStringLiteral("turned by the last move");
+}
+
+QString suggestionDescription() {
+    return QStringLiteral("suggested move");
+}
+
+QString lastMoveMarkName(const QString& cellName) {
+    return QStringLiteral("last move: %1").arg(cellName);
+}
+
+QString suggestionMarkName(const QString& cellName) {
+    return QStringLiteral("suggested move: %1").arg(cellName);
+}
+
 }  // namespace window::texts

@@ -18,4 +18,14 @@ QString cellDescription(game::CellIndex cell, game::CellContent content);
 /// "Yellow" or "Red".
 QString sideName(game::Side side);
 
+/// What a mark on a cell says, as the cell's accessible description: "last move", "turned by the last move",
+/// "suggested move".
+QString lastMoveDescription();
+QString turnedDescription();
+QString suggestionDescription();
+/// The accessible names of the last move's mark and of the suggestion's, given where the cell is (as
+/// cellName gives it): "last move: row 3, column 4", "suggested move: row 3, column 4".
+QString lastMoveMarkName(const QString& cellName);
+QString suggestionMarkName(const QString& cellName);
+
 }  // namespace window::texts
