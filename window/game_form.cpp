@@ -21,6 +21,7 @@
 #include "play/game_controller.h"
 #include "window/controls/cell_mark.h"
 #include "window/controls/image_control.h"
+#include "window/controls/turn_animation.h"
 #include "window/controls/turned_marks.h"
 #include "window/form/form_builder.h"
 #include "window/form/game_window_description.h"
@@ -149,6 +150,13 @@ void GameForm::paintEvent(QPaintEvent* event) {
     m_surface.paint(painter, event->rect());
 }
 
+void GameForm::setAnimatesTurns(bool on) {
+    m_animatesTurns = on;
+    if (!on) {
+        finishTurns();
+    }
+}
+
 void GameForm::setMarksMoves(bool on) {
     if (on != m_marksMoves) {
         m_marksMoves = on;
@@ -156,18 +164,49 @@ void GameForm::setMarksMoves(bool on) {
     }
 }
 
+void GameForm::finishTurns() {
+    if (m_turnAnimation != nullptr) {
+        m_turnAnimation->finish();
+    }
+}
+
 void GameForm::showStart(const game::Changes& changes) {
+    finishTurns();
     display(changes);
     markLastMove();
     markSuggestion();
 }
 
 void GameForm::showMove(game::CellIndex, game::Side, const game::Changes& changes) {
+    finishTurns();
+    // The cells take their new pictures at once; the spiders turned are then seen turning over them.
+    std::vector<TurnAnimation::Turn> turns;
+    if (m_animatesTurns) {
+        for (const game::CellIndex i : changes.cells()) {
+            if (cell(i)->picture()) {
+                turns.push_back({cell(i), cell(i)->picture(), {}});
+            }
+        }
+    }
     display(changes);
+    std::vector<TurnAnimation::Turn> turned;
+    for (TurnAnimation::Turn& turn : turns) {
+        turn.to = turn.cell->picture();
+        if (turn.to && turn.to != turn.from) {
+            turned.push_back(std::move(turn));
+        }
+    }
+    if (!turned.empty()) {
+        if (m_turnAnimation == nullptr) {
+            m_turnAnimation = new TurnAnimation(m_board);
+        }
+        m_turnAnimation->start(turned);
+    }
     markLastMove();
 }
 
 void GameForm::showPosition() {
+    finishTurns();
     game::Changes all;
     all.allCells = true;
     all.indicatorChanged = true;

@@ -34,6 +34,7 @@ namespace window {
 
 class CellMark;
 class ImageControl;
+class TurnAnimation;
 class TurnedMarks;
 
 /// The game's form, object name Form1: the window's client area with every control of its description,
@@ -73,6 +74,11 @@ class GameForm : public QWidget, public border::BorderContainer {
 
     // How the window shows moves. Each choice takes effect at once and changes nothing of the game.
 
+    /// On (unless set otherwise): the spiders a move turns are seen turning over; off, they change at once.
+    /// Turning it off ends the turns being shown. Qt 6.4 makes no wish of the desktop for less motion known,
+    /// so this choice alone decides.
+    void setAnimatesTurns(bool on);
+    bool animatesTurns() const { return m_animatesTurns; }
     /// On (unless set otherwise): the last move, whoever made it, and the spiders it turned are marked until
     /// the next move. Off: only a move of the computer is marked, as its last move.
     void setMarksMoves(bool on);
@@ -82,6 +88,9 @@ class GameForm : public QWidget, public border::BorderContainer {
     std::optional<game::CellIndex> lastMoveMark() const { return m_lastMoveCell; }
     const std::vector<game::CellIndex>& turnedMarks() const { return m_turnedCells; }
     std::optional<game::CellIndex> suggestionMark() const { return m_suggestionCell; }
+    /// The turns of the spiders the last move turned; null until a move first turns spiders while turns are
+    /// shown.
+    TurnAnimation* turnAnimation() const { return m_turnAnimation; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -98,6 +107,7 @@ class GameForm : public QWidget, public border::BorderContainer {
     void showCell(int index);
     void nameScores();
     const PictureRef& pictureOf(game::Side side) const;
+    void finishTurns();
 
     void markLastMove();
     void markSuggestion();
@@ -118,11 +128,13 @@ class GameForm : public QWidget, public border::BorderContainer {
     QWidget* m_board = nullptr;           // Frame1
     CellMark* m_lastMoveMark = nullptr;
     CellMark* m_suggestionMark = nullptr;
-    TurnedMarks* m_turnedMarks = nullptr;  // made when first needed
+    TurnedMarks* m_turnedMarks = nullptr;      // made when first needed
+    TurnAnimation* m_turnAnimation = nullptr;  // made when first needed
     std::optional<game::CellIndex> m_lastMoveCell;
     std::vector<game::CellIndex> m_turnedCells;
     std::optional<game::CellIndex> m_suggestionCell;
     std::vector<game::CellIndex> m_describedCells;  // the cells whose description names a mark
+    bool m_animatesTurns = true;
     bool m_marksMoves = true;
     QPointer<QMessageBox> m_resultBox;
 };

@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of how the window shows moves: the marks of the last move and of the spiders it turned, with their
-// choice on and off.
+// Tests of how the window shows moves: the marks of the last move and of the spiders it turned, and the turns
+// of those spiders, each with its choice on and off.
 #include <QAccessible>
 #include <QApplication>
-#include <QLabel>
-#include <QWindow>
 #include <QtTest>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <set>
@@ -18,7 +15,9 @@
 #include "hand_player.h"
 #include "play/game_controller.h"
 #include "window/controls/cell_mark.h"
+#include "window/controls/focus_ring.h"
 #include "window/controls/image_control.h"
+#include "window/controls/turn_animation.h"
 #include "window/controls/turned_marks.h"
 #include "window/game_form.h"
 #include "window/texts.h"
@@ -26,6 +25,7 @@
 
 using game::CellIndex;
 using window::GameForm;
+using window::TurnAnimation;
 
 namespace {
 
@@ -63,6 +63,14 @@ class TestWindowMarks : public QObject {
     void marksFollowEachMove_data();
     void marksFollowEachMove();
     void marksChangedMidGame();
+    void turnPictures();
+    void turnEndsAsAMoveShownAtOnce();
+    void marksAndRingOverTheTurns();
+    void pressDuringATurn_data();
+    void pressDuringATurn();
+    void eventsEndTurns_data();
+    void eventsEndTurns();
+    void noTurnsWhileOff();
     void overlaysHiddenFromAssistiveTools();
 
   private:
@@ -74,7 +82,12 @@ class TestWindowMarks : public QObject {
     // The marks the window should show for `last` (null: no move), with marks of moves on or off.
     QString marksDiffer(const Made* last, bool marksMoves) const;
     QWidget* board() const { return m_form->controls().widget(u"Frame1"); }
-    QLabel* label(QStringView name) const { return m_form->controls().get<QLabel>(name); }
+    TurnAnimation* turns() const { return m_form->turnAnimation(); }
+    // The span of the cells shown turning, in the board's coordinates; empty while none are shown.
+    QRect turningSpan() const;
+    QRect spanOf(const std::set<CellIndex>& cells) const;
+    // What the form shows of `cell` inside its border.
+    QImage pictureAreaOf(CellIndex cell) const;
     // The last move made that is not taken back.
     const Made* lastMade() const;
 
@@ -196,15 +209,36 @@ QString TestWindowMarks::marksDiffer(const Made* last, bool marksMoves) const {
     return {};
 }
 
-// Before the first move that turns spiders nothing of their marks is made, and moves are marked as a new
-// window marks them.
+QRect TestWindowMarks::turningSpan() const {
+    return turns() != nullptr && turns()->running() && turns()->isVisible() ? turns()->geometry() : QRect();
+}
+
+QRect TestWindowMarks::spanOf(const std::set<CellIndex>& cells) const {
+    QRect span;
+    for (const CellIndex i : cells) {
+        span |= m_form->cell(i)->geometry();
+    }
+    return span;
+}
+
+QImage TestWindowMarks::pictureAreaOf(CellIndex cell) const {
+    const window::ImageControl* c = m_form->cell(cell);
+    return m_form->grab(c->pictureArea().translated(c->mapTo(m_form, QPoint(0, 0)))).toImage();
+}
+
+// Before the first move that turns spiders nothing of the turns or of their marks is made, and the choices
+// are as a new window has them.
 void TestWindowMarks::startsWithNothingMade() {
     start();
+    QVERIFY(m_form->animatesTurns());
     QVERIFY(m_form->marksMoves());
+    QCOMPARE(m_form->turnAnimation(), nullptr);
     QCOMPARE(m_form->findChild<window::TurnedMarks*>(), nullptr);
     play(50);
+    QCOMPARE(m_form->turnAnimation(), nullptr);
     QCOMPARE(m_form->findChild<window::TurnedMarks*>(), nullptr);
     play(51);
+    QVERIFY(m_form->turnAnimation() != nullptr);
     QVERIFY(m_form->findChild<window::TurnedMarks*>() != nullptr);
 }
 
@@ -269,20 +303,246 @@ void TestWindowMarks::marksChangedMidGame() {
     }
 }
 
-// Assistive tools find the cells, named as ever and described by their marks, and never the layer over
-// them: nothing in the window's tree, and the cell where it lies.
+// The turned spiders start as they were, turn edge-on halfway, and end as the cells show them, while the
+// cells hold their new pictures from the start and the spider placed shows at once.
+void TestWindowMarks::turnPictures() {
+    start();
+    m_form->setMarksMoves(false);  // nothing over the spiders but their turns
+    playLine(2);
+    QVERIFY(turns() != nullptr);
+    turns()->finish();
+    const CellIndex cell = kLine[2];
+    std::vector<QImage> before;
+    for (CellIndex i = 0; i < game::kCellCount; ++i) {
+        before.push_back(game::isPlayable(i) ? pictureAreaOf(i) : QImage());
+    }
+    const Made& made = play(cell);
+    QCOMPARE(made.turned, (std::set<CellIndex>{50, 51}));
+    QVERIFY(turns()->running());
+    QCOMPARE(turns()->geometry(), spanOf(made.turned));
+    for (const CellIndex i : made.turned) {
+        QVERIFY(m_form->cell(i)->picture() == m_form->cell(cell)->picture());
+    }
+
+    turns()->holdAt(0);
+    for (const CellIndex i : made.turned) {
+        QVERIFY2(pictureAreaOf(i) == before[std::size_t(i)], qPrintable(QStringLiteral("cell %1").arg(i)));
+    }
+    QVERIFY(pictureAreaOf(cell) != before[std::size_t(cell)]);
+
+    turns()->holdAt(0.5);
+    const QRgb background = board()->palette().color(board()->backgroundRole()).rgb();
+    for (const CellIndex i : made.turned) {
+        const QImage edgeOn = pictureAreaOf(i).convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < edgeOn.height(); ++y) {
+            for (int x = 0; x < edgeOn.width(); ++x) {
+                QVERIFY2(edgeOn.pixel(x, y) == background,
+                         qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
+            }
+        }
+    }
+
+    turns()->holdAt(1);
+    const QImage turned = m_form->grab().toImage();
+    turns()->holdAt(0.25);
+    const QImage quarter = m_form->grab().toImage();
+    turns()->holdAt(0.75);
+    const QImage threeQuarters = m_form->grab().toImage();
+    turns()->finish();
+    QVERIFY(!turns()->running());
+    QVERIFY(!turns()->isVisible());
+    const QImage end = m_form->grab().toImage();
+    QVERIFY(turned == end);
+    QVERIFY(quarter != end && threeQuarters != end && quarter != threeQuarters);
+    for (const CellIndex i : made.turned) {
+        QVERIFY(pictureAreaOf(i) != before[std::size_t(i)]);
+    }
+}
+
+// Turns left to end on their own leave the window exactly as the same moves shown without turns, marks
+// and all, and no clock running.
+void TestWindowMarks::turnEndsAsAMoveShownAtOnce() {
+    QImage shot[2];
+    for (const bool animated : {true, false}) {
+        start();
+        m_form->setAnimatesTurns(animated);
+        playLine(kLine.size());
+        QCOMPARE(m_form->turnAnimation() != nullptr, animated);
+        if (animated) {
+            const auto* clock = turns()->findChild<QAbstractAnimation*>();
+            QVERIFY(clock != nullptr);
+            QVERIFY(turns()->running());
+            QCOMPARE(clock->state(), QAbstractAnimation::Running);
+            QTRY_VERIFY(!turns()->running());
+            QVERIFY(!turns()->isVisible());
+            QCOMPARE(clock->state(), QAbstractAnimation::Stopped);
+        }
+        shot[animated ? 0 : 1] = m_form->grab().toImage();
+        cleanup();
+        init();
+    }
+    QVERIFY(!shot[0].isNull());
+    QVERIFY(shot[0] == shot[1]);
+}
+
+// While spiders turn, the wedges that mark them, the last move's dot and the focus ring stay in view over
+// them.
+void TestWindowMarks::marksAndRingOverTheTurns() {
+    start();
+    window::FocusRing ring(board());
+    ring.showOn(m_form->cell(kLine[0]));
+    playLine(3);
+    const Made& made = m_made.back();
+    QVERIFY(made.turned.contains(kLine[0]));
+    turns()->holdAt(0.5);
+    const qreal ratio = m_form->devicePixelRatioF();
+    // A logical pixel of a cell as the form's picture shows it.
+    const auto pixelOf = [&](const QImage& shot, CellIndex i, QPoint logical) {
+        const QPoint p = m_form->cell(i)->mapTo(m_form, logical);
+        return shot.pixel(qFloor((p.x() + 0.5) * ratio), qFloor((p.y() + 0.5) * ratio));
+    };
+    const QImage shot = m_form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The middle of the ring's black band on the left, and the middle of a wedge.
+    QCOMPARE(pixelOf(shot, kLine[0], QPoint(4, 24)), qRgb(0, 0, 0));
+    for (const CellIndex i : made.turned) {
+        QCOMPARE(pixelOf(shot, i, QPoint(37, 37)), qRgb(192, 192, 255));
+    }
+    // The dot's middle.
+    QCOMPARE(pixelOf(shot, made.cell, QPoint(14, 14)), qRgb(0, 0, 192));
+}
+
+void TestWindowMarks::pressDuringATurn_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("ends");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("an empty cell: the move is made") << "empty" << true << true;
+    QTest::newRow("a filled cell") << "filled" << true << false;
+    QTest::newRow("the board's edge, where no cell is") << "edge" << true << false;
+    QTest::newRow("the heading, off the board: the turns go on") << "heading" << false << false;
+}
+
+// A click anywhere on the board ends the turns shown at once and still counts as the click it is.
+void TestWindowMarks::pressDuringATurn() {
+    QFETCH(QString, where);
+    QFETCH(bool, ends);
+    QFETCH(bool, moves);
+    start();
+    playLine(1);
+    const Made first = play(kLine[1]);
+    QCOMPARE(turningSpan(), spanOf(first.turned));
+    turns()->holdAt(0.5);
+    const int counter = m_form->game().moveCounter();
+
+    if (where == "empty") {
+        const Made& made = play(kLine[2]);
+        // Its own turns are shown now, from their start.
+        QCOMPARE(turningSpan(), spanOf(made.turned));
+        QVERIFY(turningSpan() != spanOf(first.turned));
+        QVERIFY(turns()->progress() < 1);
+    } else {
+        QPoint at;
+        if (where == "filled") {
+            at = window_clicks::centreIn(m_form, m_form->cell(first.cell));
+        } else if (where == "edge") {
+            at = board()->mapTo(m_form, QPoint(10, 300));
+        } else {
+            at = window_clicks::centreIn(m_form, m_form->controls().widget(u"Label_HEADING"));
+        }
+        window_clicks::clickAt(*m_form, at);
+        QCOMPARE(turningSpan().isEmpty(), ends);
+    }
+    QCOMPARE(m_form->game().moveCounter(), counter + (moves ? 1 : 0));
+}
+
+void TestWindowMarks::eventsEndTurns_data() {
+    QTest::addColumn<QString>("event");
+    QTest::newRow("a new game") << "new game";
+    QTest::newRow("Start Game") << "start button";
+    QTest::newRow("a take-back") << "take back";
+    QTest::newRow("a redo, which shows the move redone turning") << "redo";
+    QTest::newRow("a move from the keys or an assistive tool") << "choose";
+    QTest::newRow("the computer's reply") << "computer";
+    QTest::newRow("turns switched off") << "off";
+}
+
+// Whatever comes next ends the turns shown at once: the window shows the game as it is then.
+void TestWindowMarks::eventsEndTurns() {
+    QFETCH(QString, event);
+    start(event == "computer" ? std::optional(game::Side::Red) : std::nullopt);
+    play::GameController& controller = m_program->controller();
+    if (event == "redo") {
+        playLine(3);
+        controller.takeBack();
+        controller.takeBack();
+        QVERIFY(turningSpan().isEmpty());
+        controller.redo();
+        QCOMPARE(turningSpan(), spanOf(m_made.back().turned));
+        turns()->holdAt(0.5);
+        controller.redo();
+        QCOMPARE(m_made.back().cell, kLine[2]);
+        QCOMPARE(turningSpan(), spanOf(m_made.back().turned));
+        QVERIFY(turns()->progress() < 1);
+        return;
+    }
+    if (event == "computer") {
+        play(kLine[0]);
+        play(kLine[1]);
+        play(kLine[2]);  // the person's, which turns the computer's spiders
+    } else {
+        playLine(2);
+    }
+    QVERIFY(!turningSpan().isEmpty());
+    turns()->holdAt(0.5);
+    if (event == "new game") {
+        controller.newGame();
+    } else if (event == "start button") {
+        window_clicks::clickAt(*m_form,
+                               window_clicks::centreIn(m_form, m_form->controls().widget(u"Command1")));
+        QCOMPARE(m_form->game().moveCounter(), 0);
+    } else if (event == "take back") {
+        controller.takeBack();
+    } else if (event == "choose") {
+        controller.person().choose(kLine[5]);  // turns nothing
+        QCOMPARE(m_made.back().cell, kLine[5]);
+    } else if (event == "computer") {
+        m_computer.move(kLine[5]);  // turns nothing
+        QCOMPARE(m_made.back().cell, kLine[5]);
+    } else {
+        m_form->setAnimatesTurns(false);
+        QVERIFY(!m_form->animatesTurns());
+    }
+    QVERIFY(turningSpan().isEmpty());
+    QVERIFY(!turns()->running());
+}
+
+// With the turns off, every move shows at once as it always did: nothing is made for turns.
+void TestWindowMarks::noTurnsWhileOff() {
+    start();
+    m_form->setAnimatesTurns(false);
+    playLine(kLine.size());
+    QCOMPARE(m_form->turnAnimation(), nullptr);
+    // Switched on, the next move that turns spiders shows them turning.
+    m_form->setAnimatesTurns(true);
+    const Made& made = play(76);
+    QVERIFY(!made.turned.empty());
+    QCOMPARE(turningSpan(), spanOf(made.turned));
+}
+
+// Assistive tools find the cells, named as ever and described by their marks, and never the layers over
+// them: nothing in the window's tree, and the cell where one lies.
 void TestWindowMarks::overlaysHiddenFromAssistiveTools() {
     start();
     playLine(3);
+    turns()->holdAt(0.5);
     const auto* wedges = m_form->findChild<window::TurnedMarks*>();
-    QVERIFY(wedges != nullptr && wedges->isVisible());
+    QVERIFY(turns()->isVisible() && wedges != nullptr && wedges->isVisible());
 
     std::vector<QAccessibleInterface*> pending{QAccessible::queryAccessibleInterface(m_form->window())};
     int cells = 0;
     while (!pending.empty()) {
         QAccessibleInterface* face = pending.back();
         pending.pop_back();
-        QVERIFY(face->object() != wedges);
+        QVERIFY(face->object() != turns() && face->object() != wedges);
         cells += qobject_cast<const window::ImageControl*>(face->object()) != nullptr ? 1 : 0;
         for (int k = 0; k < face->childCount(); ++k) {
             if (QAccessibleInterface* child = face->child(k)) {
