@@ -164,6 +164,13 @@ void GameForm::setMarksMoves(bool on) {
     }
 }
 
+void GameForm::setShowsScores(bool on) {
+    if (on != m_showsScores) {
+        m_showsScores = on;
+        showScores();
+    }
+}
+
 void GameForm::finishTurns() {
     if (m_turnAnimation != nullptr) {
         m_turnAnimation->finish();
@@ -270,17 +277,38 @@ void GameForm::display(const game::Changes& changes) {
             cell(i)->setMouseIcon(pictureOf(*side));
         }
     }
-    if (changes.scoresChanged) {
-        m_yellowScore->setText(QString::number(shown.yellowScore()));
-        m_redScore->setText(QString::number(shown.redScore()));
+    if (changes.scoresChanged || (m_showsScores && (changes.allCells || !changes.cells().empty()))) {
+        showScores();
+    }
+}
+
+// The game's scores, which it counts once it is decided, or while they are shown during the game the
+// spiders on the board, which come to the same once it is decided.
+void GameForm::showScores() {
+    const game::Game& shown = game();
+    int yellow = shown.yellowScore();
+    int red = shown.redScore();
+    if (m_showsScores) {
+        yellow = 0;
+        red = 0;
+        for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+            yellow += shown.isYellow(i) ? 1 : 0;
+            red += shown.isRed(i) ? 1 : 0;
+        }
+    }
+    const QString yellowText = QString::number(yellow);
+    const QString redText = QString::number(red);
+    if (yellowText != m_yellowScore->text() || redText != m_redScore->text()) {
+        m_yellowScore->setText(yellowText);
+        m_redScore->setText(redText);
         nameScores();
     }
 }
 
 // Assistive tools read a score label by its name, which therefore carries the score.
 void GameForm::nameScores() {
-    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
-    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+    m_yellowScore->setAccessibleName(texts::yellowScoreName(m_yellowScore->text()));
+    m_redScore->setAccessibleName(texts::redScoreName(m_redScore->text()));
 }
 
 void GameForm::showResult(game::Outcome outcome) {

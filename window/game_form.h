@@ -83,6 +83,11 @@ class GameForm : public QWidget, public border::BorderContainer {
     /// the next move. Off: only a move of the computer is marked, as its last move.
     void setMarksMoves(bool on);
     bool marksMoves() const { return m_marksMoves; }
+    /// On: the score labels count each side's spiders after every move. Off (unless set otherwise): they
+    /// read 0 until the game is decided, and then its scores.
+    void setShowsScores(bool on);
+    bool showsScores() const { return m_showsScores; }
+
     /// The cell marked as the last move, the ones marked as turned by it, and the one marked as suggested;
     /// none while unmarked.
     std::optional<game::CellIndex> lastMoveMark() const { return m_lastMoveCell; }
@@ -105,6 +110,7 @@ class GameForm : public QWidget, public border::BorderContainer {
     void showResult(game::Outcome outcome);
     void display(const game::Changes& changes);
     void showCell(int index);
+    void showScores();
     void nameScores();
     const PictureRef& pictureOf(game::Side side) const;
     void finishTurns();
@@ -136,6 +142,7 @@ class GameForm : public QWidget, public border::BorderContainer {
     std::vector<game::CellIndex> m_describedCells;  // the cells whose description names a mark
     bool m_animatesTurns = true;
     bool m_marksMoves = true;
+    bool m_showsScores = false;
     QPointer<QMessageBox> m_resultBox;
 };
 

@@ -52,4 +52,12 @@ QString suggestionMarkName(const QString& cellName) {
     return QStringLiteral("suggested move: %1").arg(cellName);
 }
 
+QString yellowScoreName(const QString& shown) {
+    return QStringLiteral("yellow score: %1").arg(shown);
+}
+
+QString redScoreName(const QString& shown) {
+    return QStringLiteral("red score: %1").arg(shown);
+}
+
 }  // namespace window::texts

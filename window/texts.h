@@ -28,4 +28,8 @@ QString suggestionDescription();
 QString lastMoveMarkName(const QString& cellName);
 QString suggestionMarkName(const QString& cellName);
 
+/// The accessible names of the score labels, given what a label shows: "yellow score: 12".
+QString yellowScoreName(const QString& shown);
+QString redScoreName(const QString& shown);
+
 }  // namespace window::texts

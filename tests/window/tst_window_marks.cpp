@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// Tests of how the window shows moves: the marks of the last move and of the spiders it turned, and the turns
-// of those spiders, each with its choice on and off.
+// Tests of how the window shows moves: the marks of the last move and of the spiders it turned, the turns of
+// those spiders, and the scores during the game, each with its choice on and off.
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -63,6 +64,8 @@ class TestWindowMarks : public QObject {
     void marksFollowEachMove_data();
     void marksFollowEachMove();
     void marksChangedMidGame();
+    void scores_data();
+    void scores();
     void turnPictures();
     void turnEndsAsAMoveShownAtOnce();
     void marksAndRingOverTheTurns();
@@ -82,6 +85,7 @@ class TestWindowMarks : public QObject {
     // The marks the window should show for `last` (null: no move), with marks of moves on or off.
     QString marksDiffer(const Made* last, bool marksMoves) const;
     QWidget* board() const { return m_form->controls().widget(u"Frame1"); }
+    QLabel* label(QStringView name) const { return m_form->controls().get<QLabel>(name); }
     TurnAnimation* turns() const { return m_form->turnAnimation(); }
     // The span of the cells shown turning, in the board's coordinates; empty while none are shown.
     QRect turningSpan() const;
@@ -232,6 +236,7 @@ void TestWindowMarks::startsWithNothingMade() {
     start();
     QVERIFY(m_form->animatesTurns());
     QVERIFY(m_form->marksMoves());
+    QVERIFY(!m_form->showsScores());
     QCOMPARE(m_form->turnAnimation(), nullptr);
     QCOMPARE(m_form->findChild<window::TurnedMarks*>(), nullptr);
     play(50);
@@ -301,6 +306,83 @@ void TestWindowMarks::marksChangedMidGame() {
         QVERIFY(m_form->game() == game);
         QCOMPARE(m_program->controller().history().movesMade(), moves);
     }
+}
+
+void TestWindowMarks::scores_data() {
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("switchAfter");  // the choice changes after so many moves; -1: never
+    QTest::newRow("hidden") << false << -1;
+    QTest::newRow("shown") << true << -1;
+    QTest::newRow("shown, then hidden mid-game") << true << 4;
+    QTest::newRow("hidden, then shown mid-game") << false << 4;
+}
+
+// Shown, the labels count each side's spiders after every move, take-back and new game; hidden, they read
+// 0 until the game is decided. Either way the finished game shows its scores, and the labels' accessible
+// names say what they show.
+void TestWindowMarks::scores() {
+    QFETCH(bool, shown);
+    QFETCH(int, switchAfter);
+    start();
+    m_form->setShowsScores(shown);
+    const auto verifyScores = [this](const char* when) {
+        int yellow = 0;
+        int red = 0;
+        const game::Game& game = m_form->game();
+        for (CellIndex i = 0; i < game::kCellCount; ++i) {
+            yellow += game.isYellow(i) ? 1 : 0;
+            red += game.isRed(i) ? 1 : 0;
+        }
+        const bool decided = game.moveCounter() == game::kPlayableCount;
+        if (!m_form->showsScores() && !decided) {
+            yellow = 0;
+            red = 0;
+        }
+        const QString y = QString::number(yellow);
+        const QString r = QString::number(red);
+        if (label(u"Label2")->text() != y || label(u"Label1")->text() != r) {
+            return QStringLiteral("%1: the labels read %2 and %3, not %4 and %5")
+                .arg(when, label(u"Label2")->text(), label(u"Label1")->text(), y, r);
+        }
+        if (label(u"Label2")->accessibleName() != window::texts::yellowScoreName(y) ||
+            label(u"Label1")->accessibleName() != window::texts::redScoreName(r)) {
+            return QStringLiteral("%1: the labels are named %2 and %3")
+                .arg(when, label(u"Label2")->accessibleName(), label(u"Label1")->accessibleName());
+        }
+        return QString();
+    };
+    QString differ = verifyScores("at the start");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    for (std::size_t k = 0; k < kLine.size(); ++k) {
+        if (int(k) == switchAfter) {
+            m_form->setShowsScores(!shown);
+            differ = verifyScores("switched");
+            QVERIFY2(differ.isEmpty(), qPrintable(differ));
+        }
+        play(kLine[k]);
+        differ = verifyScores("after a move");
+        QVERIFY2(differ.isEmpty(), qPrintable(differ));
+        QVERIFY(m_form->game().yellowScore() == 0 && m_form->game().redScore() == 0);
+    }
+    m_program->controller().takeBack();
+    differ = verifyScores("after a take-back");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    m_program->controller().newGame();
+    differ = verifyScores("after a new game");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    QCOMPARE(label(u"Label2")->text(), QStringLiteral("0"));
+
+    // A whole game, to its result.
+    for (CellIndex i = 0; i < game::kCellCount; ++i) {
+        if (game::isPlayable(i)) {
+            play(i);
+        }
+    }
+    QCOMPARE(m_boxes.answered, 1L);
+    differ = verifyScores("once decided");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ));
+    QCOMPARE(label(u"Label2")->text(), QString::number(m_form->game().yellowScore()));
+    QCOMPARE(label(u"Label1")->text(), QString::number(m_form->game().redScore()));
 }
 
 // The turned spiders start as they were, turn edge-on halfway, and end as the cells show them, while the
