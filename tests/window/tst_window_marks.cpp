@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -422,6 +423,16 @@ void TestWindowMarks::turnPictures() {
                          qPrintable(QStringLiteral("cell %1 at %2, %3").arg(i).arg(x).arg(y)));
             }
         }
+    }
+
+    // The screen shows the same once the event loop has painted the frame. (The offscreen screen's own
+    // picture of a window holds one pixel per logical pixel, so it says so only where they are the same.)
+    if (qFuzzyCompare(m_form->devicePixelRatioF(), 1)) {
+        const QImage held = m_form->window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_VERIFY(m_form->screen()
+                        ->grabWindow(m_form->window()->winId())
+                        .toImage()
+                        .convertToFormat(QImage::Format_RGB32) == held);
     }
 
     turns()->holdAt(1);

@@ -25,7 +25,7 @@ TurnAnimation::TurnAnimation(QWidget* parent) : QWidget(parent), m_clock(this) {
     m_clock.setDuration(int(kDuration.count()));
     connect(&m_clock, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
         m_progress = value.toReal();
-        update();
+        update(m_turning);
     });
     connect(&m_clock, &QAbstractAnimation::finished, this, &TurnAnimation::end);
     hide();
@@ -52,6 +52,7 @@ void TurnAnimation::start(const std::vector<Turn>& turns) {
         if (turn.cell != nullptr && turn.from && turn.to) {
             const QPoint origin = turn.cell->pos() - span.topLeft();
             m_turns.push_back({origin, turn.cell->pictureArea().translated(origin), turn.from, turn.to});
+            m_turning |= m_turns.back().area;
         }
     }
     setGeometry(span);
@@ -86,7 +87,7 @@ void TurnAnimation::holdAt(qreal progress) {
     }
     m_clock.stop();
     m_progress = std::clamp(progress, 0.0, 1.0);
-    update();
+    update(m_turning);
 }
 
 void TurnAnimation::end() {
@@ -94,6 +95,7 @@ void TurnAnimation::end() {
         return;
     }
     m_turns.clear();
+    m_turning = QRect();
     QCoreApplication::instance()->removeEventFilter(this);
     hide();
 }

@@ -69,6 +69,9 @@ class TurnAnimation : public QWidget {
 
     QVariantAnimation m_clock;
     std::vector<Shown> m_turns;
+    /// What each frame paints again: the rectangle around the picture areas of the cells shown turning, which
+    /// costs less to paint than the eight areas as a region.
+    QRect m_turning;
     qreal m_progress = 0;
 };
 
