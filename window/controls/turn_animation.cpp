@@ -67,13 +67,21 @@ void TurnAnimation::start(const std::vector<Turn>& turns) {
 // Above the cells, so that it covers them, and below everything else laid over them (the marks, the focus
 // ring), so that those stay in view while spiders turn.
 void TurnAnimation::stackAboveCells() {
-    for (QObject* child : parentWidget()->children()) {
-        if (child != this && child->isWidgetType() && qobject_cast<ImageControl*>(child) == nullptr) {
-            stackUnder(static_cast<QWidget*>(child));
-            return;
+    QWidget* lowestAbove = nullptr;
+    const QObjectList& siblings = parentWidget()->children();
+    for (auto sibling = siblings.crbegin(); sibling != siblings.crend(); ++sibling) {
+        if (qobject_cast<ImageControl*>(*sibling) != nullptr) {
+            break;
+        }
+        if (*sibling != this && (*sibling)->isWidgetType()) {
+            lowestAbove = static_cast<QWidget*>(*sibling);
         }
     }
-    raise();
+    if (lowestAbove != nullptr) {
+        stackUnder(lowestAbove);
+    } else {
+        raise();
+    }
 }
 
 void TurnAnimation::finish() {

@@ -16,7 +16,7 @@ class ImageControl;
 
 /// A layer just above the cells, below their marks and the focus ring, that shows each turned spider turning
 /// over like a tile about its upright axis: the old spider narrows to nothing, the new one widens back. The
-/// cells hold their new pictures from the start, so what the game, the tests and assistive tools read never
+/// cells hold their new pictures from the start, so that nothing that reads them, assistive tools included,
 /// waits for it; the mouse passes through it, and assistive tools do not see it. One clock drives every turn
 /// shown, and it runs only while turns are shown. A press of the mouse anywhere on the cells' frame ends the
 /// turns at once.
@@ -57,10 +57,11 @@ class TurnAnimation : public QWidget {
   private:
     void end();
 
+    /// A turn as shown, in this widget's coordinates: its cell's top-left corner, where the picture starts,
+    /// and its picture area.
     struct Shown {
-        QPoint
-            origin;  ///< the cell's top-left corner, where its picture starts, in this widget's coordinates
-        QRect area;  ///< the cell's picture area, in the same coordinates
+        QPoint origin;
+        QRect area;
         PictureRef from;
         PictureRef to;
     };
