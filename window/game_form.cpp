@@ -10,6 +10,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "border/border_error.h"
 #include "border/morph_border.h"
@@ -18,6 +21,8 @@
 #include "play/game_controller.h"
 #include "window/controls/cell_mark.h"
 #include "window/controls/image_control.h"
+#include "window/controls/turn_animation.h"
+#include "window/controls/turned_marks.h"
 #include "window/form/form_builder.h"
 #include "window/form/game_window_description.h"
 #include "window/texts.h"
@@ -74,9 +79,9 @@ GameForm::GameForm(play::GameController& controller, QWidget* parent)
     }
     connect(m_start, &QPushButton::clicked, &m_controller, &play::GameController::newGame);
 
-    QWidget* board = m_controls.widget(kBoardFrameName);
-    m_lastMoveMark = new CellMark(CellMark::Kind::LastMove, board);
-    m_suggestionMark = new CellMark(CellMark::Kind::Suggestion, board);
+    m_board = m_controls.widget(kBoardFrameName);
+    m_lastMoveMark = new CellMark(CellMark::Kind::LastMove, m_board);
+    m_suggestionMark = new CellMark(CellMark::Kind::Suggestion, m_board);
 
     connect(&m_controller, &play::GameController::startedUp, this, &GameForm::showStart);
     connect(&m_controller, &play::GameController::newGameStarted, this, &GameForm::showStart);
@@ -145,18 +150,70 @@ void GameForm::paintEvent(QPaintEvent* event) {
     m_surface.paint(painter, event->rect());
 }
 
+void GameForm::setAnimatesTurns(bool on) {
+    m_animatesTurns = on;
+    if (!on) {
+        finishTurns();
+    }
+}
+
+void GameForm::setMarksMoves(bool on) {
+    if (on != m_marksMoves) {
+        m_marksMoves = on;
+        markLastMove();
+    }
+}
+
+void GameForm::setShowsScores(bool on) {
+    if (on != m_showsScores) {
+        m_showsScores = on;
+        showScores();
+    }
+}
+
+void GameForm::finishTurns() {
+    if (m_turnAnimation != nullptr) {
+        m_turnAnimation->finish();
+    }
+}
+
 void GameForm::showStart(const game::Changes& changes) {
+    finishTurns();
     display(changes);
     markLastMove();
     markSuggestion();
 }
 
 void GameForm::showMove(game::CellIndex, game::Side, const game::Changes& changes) {
+    finishTurns();
+    // The cells take their new pictures at once; the spiders turned are then seen turning over them.
+    std::vector<TurnAnimation::Turn> turns;
+    if (m_animatesTurns) {
+        for (const game::CellIndex i : changes.cells()) {
+            if (cell(i)->picture()) {
+                turns.push_back({cell(i), cell(i)->picture(), {}});
+            }
+        }
+    }
     display(changes);
+    std::vector<TurnAnimation::Turn> turned;
+    for (TurnAnimation::Turn& turn : turns) {
+        turn.to = turn.cell->picture();
+        if (turn.to && turn.to != turn.from) {
+            turned.push_back(std::move(turn));
+        }
+    }
+    if (!turned.empty()) {
+        if (m_turnAnimation == nullptr) {
+            m_turnAnimation = new TurnAnimation(m_board);
+        }
+        m_turnAnimation->start(turned);
+    }
     markLastMove();
 }
 
 void GameForm::showPosition() {
+    finishTurns();
     game::Changes all;
     all.allCells = true;
     all.indicatorChanged = true;
@@ -220,17 +277,38 @@ void GameForm::display(const game::Changes& changes) {
             cell(i)->setMouseIcon(pictureOf(*side));
         }
     }
-    if (changes.scoresChanged) {
-        m_yellowScore->setText(QString::number(shown.yellowScore()));
-        m_redScore->setText(QString::number(shown.redScore()));
+    if (changes.scoresChanged || (m_showsScores && (changes.allCells || !changes.cells().empty()))) {
+        showScores();
+    }
+}
+
+// The game's scores, which it counts once it is decided, or while they are shown during the game the
+// spiders on the board, which come to the same once it is decided.
+void GameForm::showScores() {
+    const game::Game& shown = game();
+    int yellow = shown.yellowScore();
+    int red = shown.redScore();
+    if (m_showsScores) {
+        yellow = 0;
+        red = 0;
+        for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+            yellow += shown.isYellow(i) ? 1 : 0;
+            red += shown.isRed(i) ? 1 : 0;
+        }
+    }
+    const QString yellowText = QString::number(yellow);
+    const QString redText = QString::number(red);
+    if (yellowText != m_yellowScore->text() || redText != m_redScore->text()) {
+        m_yellowScore->setText(yellowText);
+        m_redScore->setText(redText);
         nameScores();
     }
 }
 
 // Assistive tools read a score label by its name, which therefore carries the score.
 void GameForm::nameScores() {
-    m_yellowScore->setAccessibleName(QStringLiteral("yellow score: %1").arg(m_yellowScore->text()));
-    m_redScore->setAccessibleName(QStringLiteral("red score: %1").arg(m_redScore->text()));
+    m_yellowScore->setAccessibleName(texts::yellowScoreName(m_yellowScore->text()));
+    m_redScore->setAccessibleName(texts::redScoreName(m_redScore->text()));
 }
 
 void GameForm::showResult(game::Outcome outcome) {
@@ -257,24 +335,88 @@ void GameForm::showResult(game::Outcome outcome) {
     box->open();
 }
 
+// The last move and what it turned, from the game's history, so that a take-back or a redo marks the move
+// that is last then. A move of the computer's is marked whatever the choice, as it always was.
 void GameForm::markLastMove() {
     const game::History::Move* last = m_controller.history().lastMove();
     const play::Player* mover = last != nullptr ? m_controller.playerOf(last->mover) : nullptr;
-    markCell(m_lastMoveMark, mover != nullptr && mover->kind() == play::Player::Kind::Computer
-                                 ? std::optional(last->cell)
-                                 : std::nullopt);
+    const bool byComputer = mover != nullptr && mover->kind() == play::Player::Kind::Computer;
+    markCell(m_lastMoveMark,
+             last != nullptr && (m_marksMoves || byComputer) ? std::optional(last->cell) : std::nullopt);
+
+    std::vector<game::CellIndex> turned;
+    if (last != nullptr && m_marksMoves) {
+        const game::Game& now = game();
+        for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
+            if (i != last->cell && game::isPlayable(i) && last->before.content(i) != now.content(i)) {
+                turned.push_back(i);
+            }
+        }
+    }
+    if (turned != m_turnedCells) {
+        m_turnedCells = std::move(turned);
+        if (m_turnedMarks == nullptr && !m_turnedCells.empty()) {
+            m_turnedMarks = new TurnedMarks(m_board);
+        }
+        if (m_turnedMarks != nullptr) {
+            std::vector<const QWidget*> cells;
+            for (const game::CellIndex i : m_turnedCells) {
+                cells.push_back(cell(i));
+            }
+            m_turnedMarks->mark(cells);
+        }
+    }
+    describeMarks();
 }
 
 void GameForm::markSuggestion() {
     markCell(m_suggestionMark, m_controller.suggestion());
+    describeMarks();
 }
 
 void GameForm::markCell(CellMark* mark, std::optional<game::CellIndex> cell) {
     if (cell && !game::isPlayable(*cell)) {
         cell.reset();
     }
-    (mark == m_lastMoveMark ? m_lastMoveCell : m_suggestionCell) = cell;
-    mark->mark(cell ? this->cell(*cell) : nullptr, cell ? texts::cellName(*cell) : QString());
+    const bool lastMove = mark == m_lastMoveMark;
+    (lastMove ? m_lastMoveCell : m_suggestionCell) = cell;
+    if (!cell) {
+        mark->mark(nullptr);
+        return;
+    }
+    const QString where = texts::cellName(*cell);
+    mark->mark(this->cell(*cell),
+               lastMove ? texts::lastMoveMarkName(where) : texts::suggestionMarkName(where));
+}
+
+// A cell's accessible description says which mark it carries (a cell carries one at most: the last move and
+// the spiders it turned are filled, a suggested cell empty). Qt announces each change of a description.
+void GameForm::describeMarks() {
+    std::vector<std::pair<game::CellIndex, QString>> marked;
+    if (m_lastMoveCell) {
+        marked.emplace_back(*m_lastMoveCell, texts::lastMoveDescription());
+    }
+    for (const game::CellIndex i : m_turnedCells) {
+        marked.emplace_back(i, texts::turnedDescription());
+    }
+    if (m_suggestionCell) {
+        marked.emplace_back(*m_suggestionCell, texts::suggestionDescription());
+    }
+    const auto isMarked = [&marked](game::CellIndex i) {
+        return std::any_of(marked.begin(), marked.end(), [i](const auto& mark) { return mark.first == i; });
+    };
+    for (const game::CellIndex i : m_describedCells) {
+        if (!isMarked(i)) {
+            cell(i)->setAccessibleDescription({});
+        }
+    }
+    m_describedCells.clear();
+    for (const auto& [i, description] : marked) {
+        if (cell(i)->accessibleDescription() != description) {
+            cell(i)->setAccessibleDescription(description);
+        }
+        m_describedCells.push_back(i);
+    }
 }
 
 }  // namespace window

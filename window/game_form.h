@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "border/border_host.h"
 #include "game/board.h"
@@ -33,6 +34,8 @@ namespace window {
 
 class CellMark;
 class ImageControl;
+class TurnAnimation;
+class TurnedMarks;
 
 /// The game's form, object name Form1: the window's client area with every control of its description,
 /// the container and drawing surface of the border control. Building it builds the controls (MorphBorder1
@@ -69,9 +72,30 @@ class GameForm : public QWidget, public border::BorderContainer {
     /// True while the result box is open.
     bool resultBoxOpen() const;
 
-    /// The cell marked as the computer's last move, and the one marked as suggested; none while unmarked.
+    // How the window shows moves. Each choice takes effect at once and changes nothing of the game.
+
+    /// On (unless set otherwise): the spiders a move turns are seen turning over; off, they change at once.
+    /// Turning it off ends the turns being shown. Qt 6.4 makes no wish of the desktop for less motion known,
+    /// so this choice alone decides.
+    void setAnimatesTurns(bool on);
+    bool animatesTurns() const { return m_animatesTurns; }
+    /// On (unless set otherwise): the last move, whoever made it, and the spiders it turned are marked until
+    /// the next move. Off: only a move of the computer is marked, as its last move.
+    void setMarksMoves(bool on);
+    bool marksMoves() const { return m_marksMoves; }
+    /// On: the score labels count each side's spiders after every move. Off (unless set otherwise): they
+    /// read 0 until the game is decided, and then its scores.
+    void setShowsScores(bool on);
+    bool showsScores() const { return m_showsScores; }
+
+    /// The cell marked as the last move, the ones marked as turned by it, and the one marked as suggested;
+    /// none while unmarked.
     std::optional<game::CellIndex> lastMoveMark() const { return m_lastMoveCell; }
+    const std::vector<game::CellIndex>& turnedMarks() const { return m_turnedCells; }
     std::optional<game::CellIndex> suggestionMark() const { return m_suggestionCell; }
+    /// The turns of the spiders the last move turned; null until a move first turns spiders while turns are
+    /// shown.
+    TurnAnimation* turnAnimation() const { return m_turnAnimation; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,12 +110,15 @@ class GameForm : public QWidget, public border::BorderContainer {
     void showResult(game::Outcome outcome);
     void display(const game::Changes& changes);
     void showCell(int index);
+    void showScores();
     void nameScores();
     const PictureRef& pictureOf(game::Side side) const;
+    void finishTurns();
 
     void markLastMove();
     void markSuggestion();
     void markCell(CellMark* mark, std::optional<game::CellIndex> cell);
+    void describeMarks();
 
     play::GameController& m_controller;
     PersistentSurface m_surface;
@@ -104,10 +131,18 @@ class GameForm : public QWidget, public border::BorderContainer {
     QLabel* m_redScore = nullptr;         // Label1
     QPushButton* m_start = nullptr;       // Command1
     MorphBorder* m_border = nullptr;      // MorphBorder1
+    QWidget* m_board = nullptr;           // Frame1
     CellMark* m_lastMoveMark = nullptr;
     CellMark* m_suggestionMark = nullptr;
+    TurnedMarks* m_turnedMarks = nullptr;      // made when first needed
+    TurnAnimation* m_turnAnimation = nullptr;  // made when first needed
     std::optional<game::CellIndex> m_lastMoveCell;
+    std::vector<game::CellIndex> m_turnedCells;
     std::optional<game::CellIndex> m_suggestionCell;
+    std::vector<game::CellIndex> m_describedCells;  // the cells whose description names a mark
+    bool m_animatesTurns = true;
+    bool m_marksMoves = true;
+    bool m_showsScores = false;
     QPointer<QMessageBox> m_resultBox;
 };
 

@@ -150,4 +150,32 @@ QString moveLine(int number, game::Side mover, const QString& coordinate, int tu
         .arg(QString::number(number), sideName(mover), coordinate, QString::number(turned));
 }
 
+QString lastMoveDescription() {
+    return QStringLiteral("last move");
+}
+
+QString turnedDescription() {
+    return QStringLiteral("turned by the last move");
+}
+
+QString suggestionDescription() {
+    return QStringLiteral("suggested move");
+}
+
+QString lastMoveMarkName(const QString& cellName) {
+    return QStringLiteral("last move: %1").arg(cellName);
+}
+
+QString suggestionMarkName(const QString& cellName) {
+    return QStringLiteral("suggested move: %1").arg(cellName);
+}
+
+QString yellowScoreName(const QString& shown) {
+    return QStringLiteral("yellow score: %1").arg(shown);
+}
+
+QString redScoreName(const QString& shown) {
+    return QStringLiteral("red score: %1").arg(shown);
+}
+
 }  // namespace window::texts

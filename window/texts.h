@@ -62,5 +62,18 @@ QString moveListName();
 QString formAndMovesName();
 QString startLine();
 QString moveLine(int number, game::Side mover, const QString& coordinate, int turned);
+/// What a mark on a cell says, as the cell's accessible description: "last move", "turned by the last move",
+/// "suggested move".
+QString lastMoveDescription();
+QString turnedDescription();
+QString suggestionDescription();
+/// The accessible names of the last move's mark and of the suggestion's, given where the cell is (as
+/// cellName gives it): "last move: row 3, column 4", "suggested move: row 3, column 4".
+QString lastMoveMarkName(const QString& cellName);
+QString suggestionMarkName(const QString& cellName);
+
+/// The accessible names of the score labels, given what a label shows: "yellow score: 12".
+QString yellowScoreName(const QString& shown);
+QString redScoreName(const QString& shown);
 
 }  // namespace window::texts

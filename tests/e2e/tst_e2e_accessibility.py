@@ -12,8 +12,10 @@ reader does (at-spi2-core's bus launcher, activated on the session bus), and sta
 AT-SPI alone (pyatspi), it finds the game's window by its title and the board's 10 x 10 table, plays a whole
 game by key presses (xdotool) and another through the cells' "Place spider" action, and after every move
 compares every cell's name, the status, the scores and in the end the result box with an independent model
-of the rules. Then it opens the menu bar by keys, starts a game against the computer from it, plays it to
-the end and reads the result box's line about who won. Every process it starts it stops again by its process id.
+of the rules; the cells of the last move and of the spiders it turned say so in their descriptions, and each
+change of a description is told. Then it opens the menu bar by keys, starts a game against the computer from
+it, plays it to the end and reads the result box's line about who won. Every process it starts it stops
+again by its process id.
 
 It must run with Debian's own Python, for which python3-pyatspi is installed.
 """
@@ -31,6 +33,8 @@ import warnings
 
 TITLE = " Nearest Neighbour Varnokel Game"
 PLACE = "Place spider"
+LAST_MOVE = "last move"
+TURNED = "turned by the last move"
 SCREEN = (1280, 1024)
 
 
@@ -255,11 +259,13 @@ class Events:
 
     def __init__(self):
         self.names = []  # (object, new name) of accessible-name changes
+        self.described = []  # objects whose description changed
         self.focused = []  # objects that got the focus
 
     def start(self, pyatspi):
         self.pyatspi = pyatspi
         pyatspi.Registry.registerEventListener(self.on_name, "object:property-change:accessible-name")
+        pyatspi.Registry.registerEventListener(self.on_description, "object:property-change:accessible-description")
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
 
     def on_name(self, event):
@@ -267,6 +273,9 @@ class Events:
             self.names.append((event.source, event.source.name))
         except Exception:  # the object may be gone already
             pass
+
+    def on_description(self, event):
+        self.described.append(event.source)
 
     def on_focus(self, event):
         if event.detail1 == 1:
@@ -277,6 +286,7 @@ class TestAccessibleGame(unittest.TestCase):
     """Ordered steps on one running game: start-up, a game by keys, a game by actions, closing."""
 
     session = None
+    marks = {}  # the descriptions the cells' marks give them now, by cell
 
     @classmethod
     def setUpClass(cls):
@@ -347,12 +357,16 @@ class TestAccessibleGame(unittest.TestCase):
 
     # -- checks
 
-    def check_board(self, model, sentence):
-        """Every cell's name as the model says, the status sentence, and the scores."""
+    def check_board(self, model, sentence, marks=None):
+        """Every cell's name as the model says and its description as its marks say, the status sentence, and
+        the scores."""
+        marks = marks or {}
         wait_for(lambda: self.status.name == sentence, 10, f"the status {sentence!r}, not {self.status.name!r}")
         names = [c.name for c in self.cells]
         expected = [model.cell_name(12 * (k // 10 + 1) + k % 10 + 1) for k in range(100)]
         self.assertEqual(names, expected)
+        descriptions = [c.description for c in self.cells]
+        self.assertEqual(descriptions, [marks.get(12 * (k // 10 + 1) + k % 10 + 1, "") for k in range(100)])
         self.assertEqual(self.status.description, sentence)
         scores = ("0", "0") if model.moves < 100 else (str(model.yellow_count()), str(100 - model.yellow_count()))
         self.assertEqual(self.labels["yellow score"].name, f"yellow score: {scores[0]}")
@@ -364,7 +378,13 @@ class TestAccessibleGame(unittest.TestCase):
         # The screen reader is told: the status sends a name change with the new sentence.
         wait_for(lambda: any(s == sentence for _, s in self.events.names), 10, f"a name change to {sentence!r}")
         self.events.names.clear()
-        self.check_board(model, sentence)
+        # Each cell whose marks changed tells of its new description.
+        marks = {i: LAST_MOVE, **{j: TURNED for j in turned}}
+        changed = {j for j in set(marks) | set(self.marks) if marks.get(j, "") != self.marks.get(j, "")}
+        wait_for(lambda: changed <= self.described_cells(), 10, f"description changes of cells {sorted(changed)}")
+        self.events.described.clear()
+        type(self).marks = marks
+        self.check_board(model, sentence, marks)
         # A filled cell offers no action any more.
         self.assertEqual(self.cell(i).queryAction().nActions, 0)
 
@@ -391,6 +411,9 @@ class TestAccessibleGame(unittest.TestCase):
             action = buttons[0].queryAction()
             action.doAction([action.getName(k) for k in range(action.nActions)].index("Press"))
         wait_for(lambda: self.alert() is None, 10, "the result box closes")
+
+    def described_cells(self):
+        return {12 * (k // 10 + 1) + k % 10 + 1 for k, c in enumerate(self.cells) if c in self.events.described}
 
     def focused_cell(self):
         focused = [k for k, c in enumerate(self.cells) if c.getState().contains(self.pyatspi.STATE_FOCUSED)]
@@ -487,12 +510,13 @@ class TestAccessibleGame(unittest.TestCase):
                 self.keys("space", "ctrl+End" if corner == 130 else "ctrl+Home")
                 wait_for(lambda: self.focused_cell() == [corner], 10, "the focus in the board's corner")
                 at = corner
-                self.check_board(model, move_sentence(mover, i, turned, model))
+                self.check_board(model, move_sentence(mover, i, turned, model), self.marks)
 
         # Back to Start Game, which takes Return: a new game, and the focus cell stays where it was.
         self.keys("shift+Tab")
         wait_for(lambda: not self.focused_cell(), 10, "the focus off the board")
         self.keys("Return")
+        type(self).marks = {}
         self.check_board(Model(), "New game. Yellow to move.")
         self.keys("Tab")
         wait_for(lambda: self.focused_cell() == [at], 10, "the focus back on the last focus cell")

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // End-to-end test of fast clicks: a burst of clicks on the real program's board, sent by one xdotool command
-// with no pause at all between them, makes one move per click, in the order clicked.
+// with no pause at all between them, or with pauses shorter than the turns of the spiders a move turns, makes
+// one move per click, in the order clicked.
 //
 // The server runs without a window manager. Window managers that focus or raise a window on a click (openbox
 // does, whatever its configuration) hold a synchronous grab of the button over the window: the X server
@@ -77,6 +78,7 @@ void ClickBurstTest::initTestCase() {
 
 void ClickBurstTest::everyClickMoves_data() {
     QTest::addColumn<std::vector<game::CellIndex>>("cells");
+    QTest::addColumn<QString>("pause");  // seconds between two clicks; empty: none
     // No two of them neighbours, so that each shows its own mover's spider.
     std::vector<game::CellIndex> apart;
     for (int row = 1; row <= 10; row += 2) {
@@ -84,21 +86,25 @@ void ClickBurstTest::everyClickMoves_data() {
             apart.push_back(game::cellAt(row, column));
         }
     }
-    QTest::newRow("25 cells apart, in reading order") << apart;
+    QTest::newRow("25 cells apart, in reading order") << apart << QString();
     // Neighbours among them, so that moves turn spiders and the order of the clicks shows on the board.
     std::vector<game::CellIndex> shuffled = playableCells();
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(2026));
     shuffled.resize(40);
-    QTest::newRow("40 cells, neighbours among them, shuffled") << shuffled;
+    QTest::newRow("40 cells, neighbours among them, shuffled") << shuffled << QString();
+    // A click every 0.1 s, while the spiders the click before turned are still turning (for 0.25 s).
+    shuffled.resize(30);
+    QTest::newRow("30 of them, each while the last one's spiders turn") << shuffled << QStringLiteral("0.1");
     // All but the last, whose click would show the result box first.
     shuffled = playableCells();
     std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(7));
     shuffled.pop_back();
-    QTest::newRow("99 cells, shuffled") << shuffled;
+    QTest::newRow("99 cells, shuffled") << shuffled << QString();
 }
 
 void ClickBurstTest::everyClickMoves() {
     QFETCH(std::vector<game::CellIndex>, cells);
+    QFETCH(QString, pause);
     XSession session;
     XSession::Options options;
     options.windowManager = false;
@@ -120,6 +126,9 @@ void ClickBurstTest::everyClickMoves() {
         burst << QStringLiteral("mousemove") << QString::number(centre.x()) << QString::number(centre.y())
               << QStringLiteral("click") << QStringLiteral("--delay") << QStringLiteral("0")
               << QStringLiteral("1");
+        if (!pause.isEmpty()) {
+            burst << QStringLiteral("sleep") << pause;
+        }
         QVERIFY(!expected.clickCell(i).cells().empty());
     }
     // Off the window afterwards, so that no spider cursor stands over a cell in the screenshot.
@@ -131,8 +140,8 @@ void ClickBurstTest::everyClickMoves() {
     for (game::CellIndex i = 0; i < game::kCellCount; ++i) {
         want[std::size_t(i)] = expected.content(i);
     }
-    // The program may still be working through the burst (a sanitizer build is slow): the board is read
-    // until it shows every move.
+    // The program may still be working through the burst (a sanitizer build is slow), and the spiders the
+    // last move turned still turning for a quarter of a second: the board is read until it shows every move.
     const QString wanted = BoardText::print(want);
     QString shown;
     QDeadlineTimer deadline(20000);

@@ -16,6 +16,7 @@
 #include "window/access/board_access.h"
 #include "window/controls/focus_ring.h"
 #include "window/controls/image_control.h"
+#include "window/controls/turn_animation.h"
 #include "window/game_form.h"
 #include "window_clicks.h"
 #include "window_model.h"
@@ -383,6 +384,8 @@ void TestKeyboard::ringOnlyWithFocus() {
         click(i, model);
     }
     window_clicks::moveTo(*m_form, QPoint(1, 1));
+    // The spiders a move turned have turned, so that the window holds still between the pictures.
+    QTRY_VERIFY(m_form->turnAnimation() == nullptr || !m_form->turnAnimation()->running());
     const QImage before = m_form->grab().toImage();
     key(Qt::Key_Tab);
     QCOMPARE(board()->focusCell(), cellAt(1, 1));

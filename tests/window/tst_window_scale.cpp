@@ -14,9 +14,12 @@
 #include <memory>
 
 #include "app/program.h"
+#include "window/controls/cell_mark.h"
+#include "window/controls/focus_ring.h"
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/controls/picture_box.h"
+#include "window/controls/turned_marks.h"
 #include "window/game_form.h"
 #include "window/pictures/picture_reader.h"
 #include "window_clicks.h"
@@ -112,6 +115,8 @@ class TestWindowScale : public QObject {
     void wrappedLinesStandApart();
     void frameAtEveryScale_data() { addFactorRows(); }
     void frameAtEveryScale();
+    void marksBesideTheFocusRing_data();
+    void marksBesideTheFocusRing();
 
   private:
     // A window shown on the screen of this factor.
@@ -394,6 +399,88 @@ void TestWindowScale::frameAtEveryScale() {
     if (factor >= 2) {
         QVERIFY2(steps > 30, qPrintable(QString::number(steps)));
     }
+}
+
+void TestWindowScale::marksBesideTheFocusRing_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<int>("content");  // game::CellContent
+    const std::pair<game::CellContent, const char*> contents[] = {
+        {game::CellContent::Empty, "an empty cell"},
+        {game::CellContent::Yellow, "a yellow spider"},
+        {game::CellContent::Red, "a red spider"}};
+    for (const qreal factor : kFactors) {
+        for (const char* mark : {"last move", "turned", "suggestion"}) {
+            for (const auto& [content, name] : contents) {
+                QTest::newRow(qPrintable(QStringLiteral("%1 on %2 at %3x").arg(mark, name).arg(factor)))
+                    << factor << QString::fromLatin1(mark) << int(content);
+            }
+        }
+    }
+}
+
+// Each mark of a cell and the focus ring on the same cell never share a pixel, so each shows whole with the
+// other; and the mark stands out from what the cell shows under it.
+void TestWindowScale::marksBesideTheFocusRing() {
+    QFETCH(qreal, factor);
+    QFETCH(QString, mark);
+    QFETCH(int, content);
+    GameForm* form = showOn(factor);
+    QVERIFY(form != nullptr);
+    QWidget* board = form->controls().widget(u"Frame1");
+    ImageControl* cell = form->cell(65);
+    cell->setPicture(content == int(game::CellContent::Yellow)
+                         ? form->controls().get<ImageControl>(u"Image1", 0)->picture()
+                     : content == int(game::CellContent::Red)
+                         ? form->controls().get<ImageControl>(u"Image3")->picture()
+                         : window::PictureRef());
+    const QRect place(cell->mapTo(form, QPoint(0, 0)), cell->size());
+    const auto shot = [&] { return form->grab(place).toImage().convertToFormat(QImage::Format_RGB32); };
+    window::FocusRing ring(board);
+    window::CellMark dot(window::CellMark::Kind::LastMove, board);
+    window::CellMark hint(window::CellMark::Kind::Suggestion, board);
+    window::TurnedMarks wedge(board);
+    const QImage plain = shot();
+    ring.showOn(cell);
+    const QImage ringed = shot();
+    ring.hide();
+    if (mark == QStringLiteral("last move")) {
+        dot.mark(cell);
+    } else if (mark == QStringLiteral("suggestion")) {
+        hint.mark(cell);
+    } else {
+        wedge.mark({cell});
+    }
+    const QImage marked = shot();
+    ring.showOn(cell);
+    const QImage both = shot();
+    QCOMPARE(both.size(), plain.size());
+
+    int ringPixels = 0;
+    int markPixels = 0;
+    double contrast = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QRgb under = plain.pixel(x, y);
+            const bool inRing = ringed.pixel(x, y) != under;
+            const bool inMark = marked.pixel(x, y) != under;
+            QVERIFY2(!(inRing && inMark), qPrintable(QStringLiteral("both at %1, %2").arg(x).arg(y)));
+            const QRgb expected = inRing ? ringed.pixel(x, y) : marked.pixel(x, y);
+            QVERIFY2(both.pixel(x, y) == expected, qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
+            ringPixels += inRing ? 1 : 0;
+            if (inMark) {
+                const QRgb over = marked.pixel(x, y);
+                ++markPixels;
+                contrast += std::abs(qRed(over) - qRed(under)) + std::abs(qGreen(over) - qGreen(under)) +
+                            std::abs(qBlue(over) - qBlue(under));
+            }
+        }
+    }
+    // The ring's band goes all round; the smallest mark, the wedge, covers some 70 pixels at scale 1. The
+    // mark's pixels differ from those under it by 150 of 765 in red, green and blue together on average.
+    QVERIFY(ringPixels > 100 * factor * factor);
+    QVERIFY2(markPixels > 50 * factor * factor, qPrintable(QString::number(markPixels)));
+    QVERIFY2(contrast / markPixels > 150, qPrintable(QString::number(contrast / markPixels)));
 }
 
 int main(int argc, char** argv) {

@@ -158,8 +158,8 @@ void TestWindowSession::computerAnswers_data() {
 }
 
 // The person's move and the computer's reply, through the window: the reply is the engine's move for the
-// position, shown as a click shows a move (cell, Image4, the cell's cursor), and marked until the next
-// move.
+// position, shown as a click shows a move (cell, Image4, the cell's cursor), and marked as the person's
+// move was until the next move.
 void TestWindowSession::computerAnswers() {
     QFETCH(Opponent, opponent);
     start({opponent, engine::Level::Medium});
@@ -181,7 +181,7 @@ void TestWindowSession::computerAnswers() {
         expected.clickCell(reply);
 
         clickCell(personMove);
-        QCOMPARE(m_form->lastMoveMark(), std::nullopt);
+        QCOMPARE(m_form->lastMoveMark(), std::optional(game::CellIndex(personMove)));
         QVERIFY(waitForComputer());
         QVERIFY2(boardDifference(m_form->game(), expected).isEmpty(),
                  qPrintable(boardDifference(m_form->game(), expected)));
@@ -418,11 +418,13 @@ void TestWindowSession::suggestMove() {
     QCOMPARE(accessible->role(), QAccessible::Graphic);
     QCOMPARE(accessible->text(QAccessible::Name),
              QStringLiteral("suggested move: row %1, column %2").arg(best / 12).arg(best % 12));
-    // The mark lets the click through to the cell.
+    QCOMPARE(m_form->cell(best)->accessibleDescription(), QStringLiteral("suggested move"));
+    // The mark lets the click through to the cell, which is then the last move.
     clickCell(best);
     QVERIFY(!m_form->game().isEmpty(best));
     QCOMPARE(m_form->suggestionMark(), std::nullopt);
     QVERIFY(!mark->isVisible());
+    QCOMPARE(m_form->cell(best)->accessibleDescription(), QStringLiteral("last move"));
 }
 
 void TestWindowSession::menuOpens_data() {

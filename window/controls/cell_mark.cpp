@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// A mark over one cell of the board: the computer's last move, or a suggested move.
+// A mark over one cell of the board: the last move, or a suggested move.
 #include "window/controls/cell_mark.h"
 
 #include <QAccessible>
@@ -8,19 +8,21 @@
 #include <QPainter>
 #include <mutex>
 
+#include "window/controls/focus_ring.h"
+
 namespace window {
 namespace {
+
+// The dot's diameter and its white edge; the edge keeps a pixel's gap to the focus ring.
+constexpr qreal kDot = 10;
+constexpr qreal kDotEdge = 2;
+constexpr qreal kDotInset = FocusRing::kDepth + 1 + kDotEdge / 2;
 
 QAccessibleInterface* markAccessible(const QString& className, QObject* object) {
     if (className == QLatin1String("window::CellMark") && object != nullptr && object->isWidgetType()) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
     }
     return nullptr;
-}
-
-QString describe(CellMark::Kind kind) {
-    return kind == CellMark::Kind::LastMove ? QStringLiteral("the computer's last move")
-                                            : QStringLiteral("suggested move");
 }
 
 }  // namespace
@@ -32,22 +34,17 @@ CellMark::CellMark(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind) {
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
     setObjectName(kind == Kind::LastMove ? QStringLiteral("LastMoveMark") : QStringLiteral("SuggestionMark"));
-    setAccessibleName(describe(kind));
     hide();
 }
 
-void CellMark::mark(QWidget* cell, const QString& cellName) {
-    if (m_cell != nullptr && m_cell != cell) {
-        m_cell->setAccessibleDescription({});
-    }
+void CellMark::mark(QWidget* cell, const QString& name) {
     m_cell = cell;
     if (cell == nullptr) {
         hide();
         return;
     }
     setGeometry(cell->geometry());
-    setAccessibleName(QStringLiteral("%1: %2").arg(describe(m_kind), cellName));
-    cell->setAccessibleDescription(describe(m_kind));
+    setAccessibleName(name);
     raise();
     show();
     update();
@@ -58,10 +55,9 @@ void CellMark::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // White around a dark colour shows on both spiders and on the empty cell's grey.
     if (m_kind == Kind::LastMove) {
-        const QRectF dot(4.5, 4.5, 10, 10);
-        painter.setPen(QPen(Qt::white, 2));
+        painter.setPen(QPen(Qt::white, kDotEdge));
         painter.setBrush(QColor(0, 0, 192));
-        painter.drawEllipse(dot);
+        painter.drawEllipse(QRectF(kDotInset, kDotInset, kDot, kDot));
     } else {
         const QRectF ring = QRectF(rect()).adjusted(10.5, 10.5, -10.5, -10.5);
         painter.setBrush(Qt::NoBrush);

@@ -12,6 +12,7 @@ namespace {
 constexpr int kCellBorder = 2;
 constexpr int kLine = 1;
 constexpr int kBand = 3;
+static_assert(kCellBorder + 2 * kLine + kBand == FocusRing::kDepth);
 
 // The outline of `r` a band `width` wide, drawn inwards, as four filled strips.
 void outline(QPainter& painter, const QRect& r, int width, const QColor& colour) {

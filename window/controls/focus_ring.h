@@ -18,6 +18,10 @@ class FocusRing : public QWidget {
     Q_OBJECT
 
   public:
+    /// How far the ring reaches into the control from each edge, the control's own border included, in
+    /// logical pixels: what is drawn further in never meets the ring.
+    static constexpr int kDepth = 7;
+
     explicit FocusRing(QWidget* parent);
 
     /// Puts the ring over `target`, a sibling of the ring, above every sibling, and shows it.

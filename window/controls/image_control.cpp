@@ -32,6 +32,10 @@ void ImageControl::setBorderStyle(BorderStyle style) {
     }
 }
 
+QRect ImageControl::pictureArea() const {
+    return m_borderStyle == BorderStyle::FixedSingle ? rect().adjusted(2, 2, -2, -2) : rect();
+}
+
 void ImageControl::setCustomPointer(bool on) {
     m_customPointer = on;
     applyCursor();

@@ -31,6 +31,8 @@ class ImageControl : public QWidget {
 
     void setBorderStyle(BorderStyle style);
     BorderStyle borderStyle() const { return m_borderStyle; }
+    /// Where the picture shows, in the control's coordinates: the whole control, or inside its border.
+    QRect pictureArea() const;
 
     /// On: the cursor over the control is its mouse icon (the arrow while it has none).
     void setCustomPointer(bool on);
