@@ -45,6 +45,9 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::setView(const ViewOptions& view) {
     menuBar()->setVisible(view.showMenuBar);
+    m_form->setAnimatesTurns(view.animateTurns);
+    m_form->setMarksMoves(view.markLastMove);
+    m_form->setShowsScores(view.showScores);
     if (view.showMoveList) {
         moveList().show();
     } else if (m_moveList != nullptr) {

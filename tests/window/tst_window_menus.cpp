@@ -290,6 +290,10 @@ void TestWindowMenus::viewOptionsStored() {
     start();
     QCOMPARE(m_program->actions().view(), changed);
     QVERIFY(!m_program->window().menuBar()->isVisible());
+    // The form shows what the options say.
+    QVERIFY(!m_program->form().animatesTurns());
+    QVERIFY(m_program->form().showsScores());
+    QVERIFY(m_program->form().marksMoves());
     QVERIFY(!m_program->actions().viewAction(&window::ViewOptions::animateTurns)->isChecked());
 }
 
