@@ -62,6 +62,7 @@ class GameController : public QObject {
     /// When set, the computer plays at full strength within `budget` whatever the level (reproducible tests
     /// and measurements); also the budget of a suggestion.
     void setBudget(std::optional<engine::Budget> budget);
+    const std::optional<engine::Budget>& budget() const { return m_budget; }
     /// Fixes the seed of the slips of Easy and Medium for this and later games (otherwise random per game).
     void setSeed(std::uint32_t seed);
 
