@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include "play/game_controller.h"
+#include "window/analysis/analysis_window.h"
 #include "window/game_files.h"
 #include "window/game_form.h"
 #include "window/help/help.h"
@@ -94,6 +95,10 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
     connect(m_open, &QAction::triggered, m_files, &GameFiles::open);
     connect(m_copy, &QAction::triggered, m_files, &GameFiles::copyMoves);
     connect(m_paste, &QAction::triggered, m_files, &GameFiles::pasteMoves);
+    m_analyse = makeAction(tr("&Analyse Game"), {},
+                           tr("Work out what every move of the game was worth, and show the costliest"));
+    connect(m_analyse, &QAction::triggered, this,
+            [this] { analysis::showAnalysis(m_controller, &m_window); });
 
     m_handbook = makeAction(
         QStringLiteral("Varnokel &Handbook"), QKeySequence::keyBindings(QKeySequence::HelpContents),
@@ -212,6 +217,8 @@ QAction* GameActions::action(Command command) const {
             return m_copy;
         case Command::PasteMoves:
             return m_paste;
+        case Command::AnalyseGame:
+            return m_analyse;
         case Command::Handbook:
             return m_handbook;
         case Command::KeyboardShortcuts:
@@ -310,6 +317,7 @@ void GameActions::fillGameMenu(QMenu* menu) {
     menu->addAction(m_takeBack);
     menu->addAction(m_redo);
     menu->addAction(m_suggest);
+    menu->addAction(m_analyse);
     menu->addSeparator();
     menu->addAction(m_save);
     menu->addAction(m_open);
@@ -393,6 +401,7 @@ void GameActions::update() {
     m_redo->setEnabled(m_controller.canRedo());
     m_suggest->setEnabled(m_controller.canSuggest());
     m_copy->setEnabled(m_controller.history().movesMade() > 0);
+    m_analyse->setEnabled(m_controller.lineLength() > 0);
     if (QAction* a = opponentAction(m_controller.nextOptions().opponent)) {
         a->setChecked(true);
     }

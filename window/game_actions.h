@@ -45,6 +45,7 @@ class GameActions : public QObject {
         OpenGame,
         CopyMoves,
         PasteMoves,
+        AnalyseGame,
         ShowMenu,
         Quit,
         Handbook,
@@ -113,6 +114,7 @@ class GameActions : public QObject {
     QAction* m_open = nullptr;
     QAction* m_copy = nullptr;
     QAction* m_paste = nullptr;
+    QAction* m_analyse = nullptr;
     QAction* m_handbook = nullptr;
     QAction* m_shortcuts = nullptr;
     QAction* m_about = nullptr;

@@ -3,6 +3,7 @@
 // The game's form: built from its description, hosting the border control, showing the game it is given.
 #include "window/game_form.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,6 +20,7 @@
 #include "border/ole_color.h"
 #include "game/game.h"
 #include "play/game_controller.h"
+#include "window/analysis/analysis_window.h"
 #include "window/controls/cell_mark.h"
 #include "window/controls/image_control.h"
 #include "window/controls/turn_animation.h"
@@ -322,7 +324,11 @@ void GameForm::showResult(game::Outcome outcome) {
     box->setInformativeText(texts::resultLine(outcome, shown.yellowScore(), shown.redScore(), computer,
                                               m_controller.options().level));
     // A button of our own: the style would give the standard OK button an icon.
-    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->setDefaultButton(ok);
+    // Below the scores, a way on to the game's analysis once the box is closed.
+    auto* analyse = new QCheckBox(tr("&Analyse this game"), box);
+    box->setCheckBox(analyse);
     // The box sizes itself to its prompt; it is widened so that the window manager need not cut the title
     // short.
     if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
@@ -331,6 +337,11 @@ void GameForm::showResult(game::Outcome outcome) {
                       grid->rowCount(), 0, 1, grid->columnCount());
     }
     connect(box, &QDialog::finished, &m_controller, &play::GameController::acknowledgeResult);
+    connect(box, &QDialog::finished, this, [this, analyse = QPointer<QCheckBox>(analyse)] {
+        if (analyse && analyse->isChecked()) {
+            analysis::showAnalysis(m_controller, this);
+        }
+    });
     m_resultBox = box;
     box->open();
 }
