@@ -235,6 +235,8 @@ class TestWindowHelp : public QObject {
 };
 
 void TestWindowHelp::initTestCase() {
+    // The handbook in English unless a test asks for a language, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_locale = QLocale();
     m_version = QCoreApplication::applicationVersion();
 }
@@ -507,7 +509,7 @@ void TestWindowHelp::handbookLanguage_data() {
     QTest::newRow("Swiss German: de") << QStringList{"de-Latn-CH", "de-CH"} << german;
     QTest::newRow("written with underscores") << QStringList{"pt_BR"} << brazilian;
     QTest::newRow("the first language that has one")
-        << QStringList{"fr-Latn-FR", "fr-FR", "fr", "de-DE"} << german;
+        << QStringList{"fi-Latn-FI", "fi-FI", "fi", "de-DE"} << german;
     QTest::newRow("a language's fallback before the next language")
         << QStringList{"de-CH", "pt-BR"} << german;
     QTest::newRow("English: the original") << QStringList{"en-Latn-US", "en-US", "en"} << english;
@@ -527,7 +529,7 @@ void TestWindowHelp::translatedHandbookShown() {
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     window::help::showHandbook(m_game.get());
     QTextDocument* document = theOpenWindow<HandbookWindow>()->browser()->document();
-    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel (Brasil)"));
+    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel"));
     QCOMPARE(handbookKeyRows(*document), keyListRows());
     theOpenWindow<HandbookWindow>()->close();
 
@@ -537,7 +539,13 @@ void TestWindowHelp::translatedHandbookShown() {
              QStringLiteral("Varnokel-Handbuch"));
     theOpenWindow<HandbookWindow>()->close();
 
-    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QLocale::setDefault(QLocale(QStringLiteral("pt_PT")));
+    window::help::showHandbook(m_game.get());
+    QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
+             QStringLiteral("Manual do Varnokel (Portugal)"));
+    theOpenWindow<HandbookWindow>()->close();
+
+    QLocale::setDefault(QLocale(QStringLiteral("fi_FI")));
     window::help::showHandbook(m_game.get());
     QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
              QStringLiteral("Varnokel Handbook"));
