@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -219,6 +220,8 @@ class TestWindowHelp : public QObject {
     void handbookLanguage_data();
     void handbookLanguage();
     void translatedHandbookShown();
+    void translatedHandbook_data();
+    void translatedHandbook();
 
     void keyInTable_data();
     void keyInTable();
@@ -549,6 +552,53 @@ void TestWindowHelp::translatedHandbookShown() {
     window::help::showHandbook(m_game.get());
     QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
              QStringLiteral("Varnokel Handbook"));
+}
+
+void TestWindowHelp::translatedHandbook_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("lang");
+    const auto row = [](const char* name, const char* locale, const char* resource, const char* lang) {
+        QTest::newRow(name) << QString::fromLatin1(locale) << QString::fromLatin1(resource)
+                            << QString::fromLatin1(lang);
+    };
+    row("German", "de_DE", ":/help/handbook_de.html", "de");
+    row("French", "fr_FR", ":/help/handbook_fr.html", "fr");
+    row("Spanish", "es_ES", ":/help/handbook_es.html", "es");
+    row("Italian", "it_IT", ":/help/handbook_it.html", "it");
+    row("Brazilian Portuguese", "pt_BR", ":/help/handbook_pt_BR.html", "pt-BR");
+    row("Dutch", "nl_NL", ":/help/handbook_nl.html", "nl");
+}
+
+// Each translated handbook is chosen for its language and is written in it; it has the key list once, in
+// full, and the English handbook's links, each to an anchor it has.
+void TestWindowHelp::translatedHandbook() {
+    QFETCH(QString, locale);
+    QFETCH(QString, resource);
+    QFETCH(QString, lang);
+
+    window::help::showHandbook(m_game.get());
+    const QString english = headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text;
+    const QStringList englishLinks = anchorsOf(*theOpenWindow<HandbookWindow>()->browser()->document()).links;
+    theOpenWindow<HandbookWindow>()->close();
+
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(window::help::handbookResource(QLocale().uiLanguages()), resource);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
+    QCOMPARE(html.count(QStringLiteral("<!--key-list-->")), 1);
+
+    window::help::showHandbook(m_game.get());
+    QTextDocument& document = *theOpenWindow<HandbookWindow>()->browser()->document();
+    QVERIFY2(headings(document).front().text != english, qPrintable(english));
+    QCOMPARE(handbookKeyRows(document), keyListRows());
+    const Anchors anchors = anchorsOf(document);
+    QCOMPARE(anchors.links, englishLinks);
+    for (const QString& link : anchors.links) {
+        QVERIFY2(anchors.names.contains(link.mid(1)), qPrintable(link));
+    }
 }
 
 void TestWindowHelp::keyInTable_data() {
