@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -237,6 +238,8 @@ class TestWindowHelp : public QObject {
 };
 
 void TestWindowHelp::initTestCase() {
+    // The handbook in English unless a test asks for a language, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_locale = QLocale();
     m_version = QCoreApplication::applicationVersion();
 }
@@ -509,7 +512,7 @@ void TestWindowHelp::handbookLanguage_data() {
     QTest::newRow("Swiss German: de") << QStringList{"de-Latn-CH", "de-CH"} << german;
     QTest::newRow("written with underscores") << QStringList{"pt_BR"} << brazilian;
     QTest::newRow("the first language that has one")
-        << QStringList{"fr-Latn-FR", "fr-FR", "fr", "de-DE"} << german;
+        << QStringList{"fi-Latn-FI", "fi-FI", "fi", "de-DE"} << german;
     QTest::newRow("a language's fallback before the next language")
         << QStringList{"de-CH", "pt-BR"} << german;
     QTest::newRow("English: the original") << QStringList{"en-Latn-US", "en-US", "en"} << english;
@@ -531,7 +534,7 @@ void TestWindowHelp::translatedHandbookShown() {
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     window::help::showHandbook(m_game.get());
     QTextDocument* document = theOpenWindow<HandbookWindow>()->browser()->document();
-    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel (Brasil)"));
+    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel"));
     QCOMPARE(handbookKeyRows(*document), keyListRows());
     theOpenWindow<HandbookWindow>()->close();
 
@@ -541,7 +544,13 @@ void TestWindowHelp::translatedHandbookShown() {
              QStringLiteral("Varnokel-Handbuch"));
     theOpenWindow<HandbookWindow>()->close();
 
-    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QLocale::setDefault(QLocale(QStringLiteral("pt_PT")));
+    window::help::showHandbook(m_game.get());
+    QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
+             QStringLiteral("Manual do Varnokel (Portugal)"));
+    theOpenWindow<HandbookWindow>()->close();
+
+    QLocale::setDefault(QLocale(QStringLiteral("fi_FI")));
     window::help::showHandbook(m_game.get());
     QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
              QStringLiteral("Varnokel Handbook"));
@@ -558,6 +567,24 @@ void TestWindowHelp::shippedHandbooks_data() {
     const QString russian = QStringLiteral(":/help/handbook_ru.html");
     const QString japanese = QStringLiteral(":/help/handbook_ja.html");
     const QString chinese = QStringLiteral(":/help/handbook_zh_CN.html");
+    QTest::newRow("German") << QStringList{"de-Latn-DE", "de-DE", "de"}
+                            << QStringLiteral(":/help/handbook_de.html") << QStringLiteral("de")
+                            << QStringLiteral("Varnokel-Handbuch");
+    QTest::newRow("French") << QStringList{"fr-Latn-FR", "fr-FR", "fr"}
+                            << QStringLiteral(":/help/handbook_fr.html") << QStringLiteral("fr")
+                            << QStringLiteral("Manuel de Varnokel");
+    QTest::newRow("Spanish") << QStringList{"es-Latn-ES", "es-ES", "es"}
+                             << QStringLiteral(":/help/handbook_es.html") << QStringLiteral("es")
+                             << QStringLiteral("Manual de Varnokel");
+    QTest::newRow("Italian") << QStringList{"it-Latn-IT", "it-IT", "it"}
+                             << QStringLiteral(":/help/handbook_it.html") << QStringLiteral("it")
+                             << QStringLiteral("Manuale di Varnokel");
+    QTest::newRow("Brazilian Portuguese")
+        << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << QStringLiteral(":/help/handbook_pt_BR.html")
+        << QStringLiteral("pt-BR") << QStringLiteral("Manual do Varnokel");
+    QTest::newRow("Dutch") << QStringList{"nl-Latn-NL", "nl-NL", "nl"}
+                           << QStringLiteral(":/help/handbook_nl.html") << QStringLiteral("nl")
+                           << QStringLiteral("Varnokel-handleiding");
     QTest::newRow("Polish") << QStringList{"pl-Latn-PL", "pl-PL", "pl"} << polish << QStringLiteral("pl")
                             << QStringLiteral("Podręcznik gry Varnokel");
     QTest::newRow("Czech") << QStringList{"cs-Latn-CZ", "cs-CZ", "cs"} << czech << QStringLiteral("cs")
