@@ -4,7 +4,8 @@
 # Runs Debian's validators over the desktop entry and the AppStream metainfo, and checks that the metainfo
 # has a release entry for the version being built and the project's licences; then builds a MIME database
 # from the record type's package alone and checks that it maps a saved record to the type, by its name and by
-# its first line, and that the desktop entry opens that type with the file as its argument.
+# its first line, and that the desktop entry opens that type with the file as its argument; last, that every
+# language the game is translated into has its own texts in all three files.
 #   validate_entries.sh <folder holding all three> <version>
 set -euo pipefail
 dir=$1 version=$2
@@ -64,4 +65,33 @@ desktop=$dir/org.varnokel.Varnokel.desktop
 grep -qx "MimeType=$type;" "$desktop" || { echo "FAIL: the desktop entry's MimeType is not $type;" >&2; exit 1; }
 exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/s/^Exec=//p' "$desktop")
 [[ " $exec_line " == *" %f "* ]] || { echo "FAIL: Exec=$exec_line takes no file (%f)" >&2; exit 1; }
-echo "desktop entry, metainfo and the record type $type validate"
+
+# The languages the game is translated into. Each has, in its own words: the desktop entry's generic name,
+# comment and keywords and the name of its action; the metainfo's summary and every paragraph of its description;
+# and the record type's comment. A text left out, empty or still the English one shows up here.
+languages=(de fr es it pt_BR nl pl cs sv ru ja zh_CN)
+metainfo=$dir/org.varnokel.Varnokel.metainfo.xml
+section() { sed -n "/^\[$1\]/,/^\[/p" "$desktop"; }
+# The value of a key in one section of the desktop entry, empty when the key is missing.
+entry_value() { section "$1" | sed -n "s/^$2=//p" | head -1; }
+xpath() { xmllint --xpath "$2" "$1"; }
+paragraphs=$(xpath "$metainfo" 'count(/component/description/p[not(@xml:lang)])')
+((paragraphs > 0)) || { echo "FAIL: the metainfo's description has no paragraph" >&2; exit 1; }
+english_summary=$(xpath "$metainfo" 'string(/component/summary[not(@xml:lang)])')
+missing=()
+for lang in "${languages[@]}"; do
+  for key in "Desktop Entry:GenericName" "Desktop Entry:Comment" "Desktop Entry:Keywords" \
+    "Desktop Action play-against-computer:Name"; do
+    group=${key%%:*} name=${key#*:}
+    value=$(entry_value "$group" "$name\[$lang\]")
+    [[ -n $value && $value != "$(entry_value "$group" "$name")" ]] || missing+=("${name}[$lang] in [$group]")
+  done
+  summary=$(xpath "$metainfo" "string(/component/summary[@xml:lang='$lang'])")
+  [[ -n $summary && $summary != "$english_summary" ]] || missing+=("the metainfo's $lang summary")
+  count=$(xpath "$metainfo" "count(/component/description/p[@xml:lang='$lang'][normalize-space()])")
+  ((count == paragraphs)) || missing+=("the metainfo's $lang description ($count of $paragraphs paragraphs)")
+  comment=$(xpath "$mime" "string(//*[local-name()='comment'][@xml:lang='$lang'])")
+  [[ -n $comment ]] || missing+=("the record type's $lang comment")
+done
+((${#missing[@]} == 0)) || { printf 'FAIL: no translation: %s\n' "${missing[@]}" >&2; exit 1; }
+echo "desktop entry, metainfo and the record type $type validate, in English and ${#languages[@]} translations"

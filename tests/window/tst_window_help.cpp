@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -219,6 +220,8 @@ class TestWindowHelp : public QObject {
     void handbookLanguage_data();
     void handbookLanguage();
     void translatedHandbookShown();
+    void shippedHandbooks_data();
+    void shippedHandbooks();
 
     void keyInTable_data();
     void keyInTable();
@@ -235,6 +238,8 @@ class TestWindowHelp : public QObject {
 };
 
 void TestWindowHelp::initTestCase() {
+    // The handbook in English unless a test asks for a language, whatever the desktop's language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     m_locale = QLocale();
     m_version = QCoreApplication::applicationVersion();
 }
@@ -507,10 +512,12 @@ void TestWindowHelp::handbookLanguage_data() {
     QTest::newRow("Swiss German: de") << QStringList{"de-Latn-CH", "de-CH"} << german;
     QTest::newRow("written with underscores") << QStringList{"pt_BR"} << brazilian;
     QTest::newRow("the first language that has one")
-        << QStringList{"fr-Latn-FR", "fr-FR", "fr", "de-DE"} << german;
+        << QStringList{"fi-Latn-FI", "fi-FI", "fi", "de-DE"} << german;
     QTest::newRow("a language's fallback before the next language")
         << QStringList{"de-CH", "pt-BR"} << german;
     QTest::newRow("English: the original") << QStringList{"en-Latn-US", "en-US", "en"} << english;
+    QTest::newRow("Traditional Chinese: not the simplified handbook")
+        << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << english;
     QTest::newRow("the C locale") << QStringList{"C"} << english;
     QTest::newRow("no language") << QStringList{} << english;
     QTest::newRow("an empty name") << QStringList{"", "-"} << english;
@@ -527,7 +534,7 @@ void TestWindowHelp::translatedHandbookShown() {
     QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
     window::help::showHandbook(m_game.get());
     QTextDocument* document = theOpenWindow<HandbookWindow>()->browser()->document();
-    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel (Brasil)"));
+    QCOMPARE(headings(*document).front().text, QStringLiteral("Manual do Varnokel"));
     QCOMPARE(handbookKeyRows(*document), keyListRows());
     theOpenWindow<HandbookWindow>()->close();
 
@@ -537,10 +544,94 @@ void TestWindowHelp::translatedHandbookShown() {
              QStringLiteral("Varnokel-Handbuch"));
     theOpenWindow<HandbookWindow>()->close();
 
-    QLocale::setDefault(QLocale(QStringLiteral("fr_FR")));
+    QLocale::setDefault(QLocale(QStringLiteral("pt_PT")));
+    window::help::showHandbook(m_game.get());
+    QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
+             QStringLiteral("Manual do Varnokel (Portugal)"));
+    theOpenWindow<HandbookWindow>()->close();
+
+    QLocale::setDefault(QLocale(QStringLiteral("fi_FI")));
     window::help::showHandbook(m_game.get());
     QCOMPARE(headings(*theOpenWindow<HandbookWindow>()->browser()->document()).front().text,
              QStringLiteral("Varnokel Handbook"));
+}
+
+void TestWindowHelp::shippedHandbooks_data() {
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("title");
+    const QString polish = QStringLiteral(":/help/handbook_pl.html");
+    const QString czech = QStringLiteral(":/help/handbook_cs.html");
+    const QString swedish = QStringLiteral(":/help/handbook_sv.html");
+    const QString russian = QStringLiteral(":/help/handbook_ru.html");
+    const QString japanese = QStringLiteral(":/help/handbook_ja.html");
+    const QString chinese = QStringLiteral(":/help/handbook_zh_CN.html");
+    QTest::newRow("German") << QStringList{"de-Latn-DE", "de-DE", "de"}
+                            << QStringLiteral(":/help/handbook_de.html") << QStringLiteral("de")
+                            << QStringLiteral("Varnokel-Handbuch");
+    QTest::newRow("French") << QStringList{"fr-Latn-FR", "fr-FR", "fr"}
+                            << QStringLiteral(":/help/handbook_fr.html") << QStringLiteral("fr")
+                            << QStringLiteral("Manuel de Varnokel");
+    QTest::newRow("Spanish") << QStringList{"es-Latn-ES", "es-ES", "es"}
+                             << QStringLiteral(":/help/handbook_es.html") << QStringLiteral("es")
+                             << QStringLiteral("Manual de Varnokel");
+    QTest::newRow("Italian") << QStringList{"it-Latn-IT", "it-IT", "it"}
+                             << QStringLiteral(":/help/handbook_it.html") << QStringLiteral("it")
+                             << QStringLiteral("Manuale di Varnokel");
+    QTest::newRow("Brazilian Portuguese")
+        << QStringList{"pt-Latn-BR", "pt-BR", "pt"} << QStringLiteral(":/help/handbook_pt_BR.html")
+        << QStringLiteral("pt-BR") << QStringLiteral("Manual do Varnokel");
+    QTest::newRow("Dutch") << QStringList{"nl-Latn-NL", "nl-NL", "nl"}
+                           << QStringLiteral(":/help/handbook_nl.html") << QStringLiteral("nl")
+                           << QStringLiteral("Varnokel-handleiding");
+    QTest::newRow("Polish") << QStringList{"pl-Latn-PL", "pl-PL", "pl"} << polish << QStringLiteral("pl")
+                            << QStringLiteral("Podręcznik gry Varnokel");
+    QTest::newRow("Czech") << QStringList{"cs-Latn-CZ", "cs-CZ", "cs"} << czech << QStringLiteral("cs")
+                           << QStringLiteral("Příručka hry Varnokel");
+    QTest::newRow("Swedish of Finland: sv") << QStringList{"sv-Latn-FI", "sv-FI", "sv"} << swedish
+                                            << QStringLiteral("sv") << QStringLiteral("Handbok för Varnokel");
+    QTest::newRow("Russian") << QStringList{"ru-Cyrl-RU", "ru-RU", "ru"} << russian << QStringLiteral("ru")
+                             << QStringLiteral("Руководство по игре Varnokel");
+    QTest::newRow("Japanese") << QStringList{"ja-Jpan-JP", "ja-JP", "ja"} << japanese << QStringLiteral("ja")
+                              << QStringLiteral("Varnokel ハンドブック");
+    QTest::newRow("Japanese: ja_JP") << QStringList{"ja_JP"} << japanese << QStringLiteral("ja")
+                                     << QStringLiteral("Varnokel ハンドブック");
+    QTest::newRow("Simplified Chinese: zh-Hans-CN, without its script")
+        << QStringList{"zh-Hans-CN"} << chinese << QStringLiteral("zh-CN") << QStringLiteral("Varnokel 手册");
+    QTest::newRow("Simplified Chinese: zh_CN")
+        << QStringList{"zh_CN"} << chinese << QStringLiteral("zh-CN") << QStringLiteral("Varnokel 手册");
+}
+
+// Each handbook the game ships is chosen for its language, says which language it is in, and, shown in the
+// window, has its own title, the list of keys once and whole, and every link of the English handbook.
+void TestWindowHelp::shippedHandbooks() {
+    QFETCH(QStringList, languages);
+    QFETCH(QString, resource);
+    QFETCH(QString, lang);
+    QFETCH(QString, title);
+
+    QCOMPARE(window::help::handbookResource(languages), resource);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    QVERIFY(html.contains(QStringLiteral("<html lang=\"%1\">").arg(lang)));
+    QCOMPARE(html.count(QLatin1String("<!--key-list-->")), 1);
+
+    window::help::showHandbook(m_game.get());
+    const Anchors english = anchorsOf(*theOpenWindow<HandbookWindow>()->browser()->document());
+    theOpenWindow<HandbookWindow>()->close();
+
+    QLocale::setDefault(QLocale(languages.front()));
+    window::help::showHandbook(m_game.get());
+    QTextDocument* document = theOpenWindow<HandbookWindow>()->browser()->document();
+    QCOMPARE(headings(*document).front().text, title);
+    QCOMPARE(handbookKeyRows(*document), keyListRows());
+    const Anchors translated = anchorsOf(*document);
+    QCOMPARE(translated.links, english.links);
+    for (const QString& link : translated.links) {
+        QVERIFY2(translated.names.contains(link.mid(1)), qPrintable(link));
+    }
 }
 
 void TestWindowHelp::keyInTable_data() {
