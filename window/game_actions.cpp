@@ -152,6 +152,10 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
                    QStringLiteral("Count the spiders after every move, not only at the end"));
     makeViewAction(QStringLiteral("Move &List"), &ViewOptions::showMoveList,
                    QStringLiteral("List the game's moves beside the board; choose one to see its position"));
+    // B is Show Menu Bar's.
+    makeViewAction(tr("Show B&est Play"), &ViewOptions::showBestPlay,
+                   tr("Say below the board how the game ends with best play, from %1 empty cells on")
+                       .arg(engine::kHardSolveFrom));
     QAction* menuBar = makeViewAction(QStringLiteral("Show Menu &Bar"), &ViewOptions::showMenuBar,
                                       QStringLiteral("Show or hide the menu bar; Ctrl+M brings it back"));
     menuBar->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
