@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QLibraryInfo>
 
 #include "window/help/languages.h"
@@ -12,11 +13,13 @@
 namespace app {
 namespace {
 
-// The first of `names` for which `folder` holds `<prefix>_<name>.qm`, loaded into `translator`.
+// The first of `names` for which `folder` holds `<prefix>_<name>.qm`, loaded into `translator`. Each file
+// is named whole: QTranslator's own search would shorten a name that has none to `<prefix>.qm`.
 QString loadFirst(QTranslator& translator, const QStringList& names, const QString& prefix,
                   const QString& folder) {
     for (const QString& name : names) {
-        if (translator.load(prefix + u'_' + name, folder)) {
+        const QString file = QStringLiteral("%1/%2_%3.qm").arg(folder, prefix, name);
+        if (QFile::exists(file) && translator.load(file)) {
             return name;
         }
     }
@@ -34,14 +37,17 @@ Translations::Translations(const QStringList& uiLanguages) {
     if (names.isEmpty()) {
         return;
     }
-    const QString game = loadFirst(m_game, names, QStringLiteral("varnokel"), QStringLiteral(":/i18n"));
-    if (!game.isEmpty() && QCoreApplication::installTranslator(&m_game)) {
+    // installTranslator() says false for a translation without messages, which it installs all the same:
+    // each one loaded is removed again.
+    m_language = loadFirst(m_game, names, QStringLiteral("varnokel"), QStringLiteral(":/i18n"));
+    if (!m_language.isEmpty()) {
+        QCoreApplication::installTranslator(&m_game);
         m_gameInstalled = true;
-        m_language = game;
     }
     if (!loadFirst(m_qt, names, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
              .isEmpty()) {
-        m_qtInstalled = QCoreApplication::installTranslator(&m_qt);
+        QCoreApplication::installTranslator(&m_qt);
+        m_qtInstalled = true;
     }
     // The application takes its layout direction from the translation (Qt's own says whether its language
     // is written right to left) when it hears of the change: now, before any window is built.
