@@ -36,7 +36,7 @@ MainWindow::MainWindow(play::GameController& controller, QWidget* parent)
     setCentralWidget(middle);
     // A fixed single-line frame: the window is as large as what it shows, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     // In the typeface of the form's own captions: the bar reads as part of the window, and costs the
     // window's start-up no font of its own. The menus that open from it follow the desktop's font.
     menuBar()->setFont(fonts::font(kCaptionFont));
