@@ -706,6 +706,33 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
 </context>
 <context>
+    <name>window::BestPlayLine</name>
+    <message>
+        <source>Best play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>With best play Yellow wins by %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>With best play Red wins by %n</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With best play the game is a draw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best play is worked out from %1 empty cells on</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>window::GameActions</name>
     <message>
         <source>The Computer Plays &amp;Red</source>
@@ -941,6 +968,14 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>Start &amp;New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show B&amp;est Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Say below the board how the game ends with best play, from %1 empty cells on</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
