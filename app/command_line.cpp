@@ -108,32 +108,45 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
     const QString program = programName();
     const auto fail = [&line, &program](const QString& what) {
         line.m_action = Action::Fail;
-        line.m_text = QStringLiteral("%1: %2 (see %1 --help)").arg(program, what);
+        line.m_text = QCoreApplication::translate("CommandLine", "%1: %2 (see %1 --help)").arg(program, what);
         return line;
     };
 
     QCommandLineParser parser;
     // "-platform" is one option, as the toolkit reads it, not eight letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine",
         "The nearest-neighbour spider game: two people at one window, or one person against the computer.\n"
         "The choices given here hold for this run only; the Play menu changes them for the next games\n"
         "and remembers them. A file named opens the game record it holds."));
-    const QCommandLineOption computer(QStringLiteral("computer"),
-                                      QStringLiteral("The side the computer plays: red, yellow, or none for "
-                                                     "two people."),
-                                      QStringLiteral("side"));
-    const QCommandLineOption level(QStringLiteral("level"),
-                                   QStringLiteral("The computer's strength: easy, medium or hard."),
-                                   QStringLiteral("level"));
+    const QCommandLineOption computer(
+        QStringLiteral("computer"),
+        //: red, yellow and none stay as they are: the option takes them.
+        QCoreApplication::translate("CommandLine",
+                                    "The side the computer plays: red, yellow, or none for "
+                                    "two people."),
+        //: The value of --computer, as the help shows it: --computer <side>.
+        QCoreApplication::translate("CommandLine", "side"));
+    const QCommandLineOption level(
+        QStringLiteral("level"),
+        //: easy, medium and hard stay as they are: the option takes them.
+        QCoreApplication::translate("CommandLine", "The computer's strength: easy, medium or hard."),
+        //: The value of --level, as the help shows it: --level <level>.
+        QCoreApplication::translate("CommandLine", "level"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
+                                  QCoreApplication::translate("CommandLine", "Show this help and exit."));
+    const QCommandLineOption version(
+        QStringList{QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Show the version and exit."));
     parser.addOptions({computer, level, help, version});
     parser.addPositionalArgument(
-        QStringLiteral("file"), QStringLiteral("A game record to open, as the Game menu's Save Game writes."),
-        QStringLiteral("[file]"));
+        //: The argument's name in the help's list of arguments.
+        QCoreApplication::translate("CommandLine", "file"),
+        QCoreApplication::translate("CommandLine",
+                                    "A game record to open, as the Game menu's Save Game writes."),
+        //: The argument as the help's usage line shows it.
+        QCoreApplication::translate("CommandLine", "[file]"));
 
     // The toolkit's options and their values are set aside; the rest is the game's to judge.
     QStringList own{arguments.value(0, program)};
@@ -150,7 +163,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
             continue;
         }
         if (!toolkit.joined && i + 1 == arguments.size()) {
-            return fail(QStringLiteral("missing value after '%1'").arg(arguments[i]));
+            return fail(
+                QCoreApplication::translate("CommandLine", "missing value after '%1'").arg(arguments[i]));
         }
         line.m_toolkitValues.append(
             {QString::fromLatin1(toolkit.option->name), toolkit.joined ? *toolkit.joined : arguments[++i]});
@@ -159,7 +173,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
     if (!parser.parse(own)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (!unknown.isEmpty()) {
-            return fail(QStringLiteral("unknown option %1").arg(quoted(unknown.first())));
+            return fail(
+                QCoreApplication::translate("CommandLine", "unknown option %1").arg(quoted(unknown.first())));
         }
         QString error = parser.errorText();
         if (!error.isEmpty()) {
@@ -172,7 +187,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        return fail(QStringLiteral("unexpected argument %1").arg(quoted(files.at(1))));
+        return fail(
+            QCoreApplication::translate("CommandLine", "unexpected argument %1").arg(quoted(files.at(1))));
     }
     if (!files.isEmpty()) {
         line.m_recordPath = files.first();
@@ -181,14 +197,20 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
         const QString value = parser.values(computer).constLast();
         line.m_opponent = opponentNamed(value);
         if (!line.m_opponent) {
-            return fail(QStringLiteral("--computer takes red, yellow or none, not %1").arg(quoted(value)));
+            //: red, yellow and none stay as they are: the option takes them.
+            return fail(
+                QCoreApplication::translate("CommandLine", "--computer takes red, yellow or none, not %1")
+                    .arg(quoted(value)));
         }
     }
     if (parser.isSet(level)) {
         const QString value = parser.values(level).constLast();
         line.m_level = levelNamed(value);
         if (!line.m_level) {
-            return fail(QStringLiteral("--level takes easy, medium or hard, not %1").arg(quoted(value)));
+            //: easy, medium and hard stay as they are: the option takes them.
+            return fail(
+                QCoreApplication::translate("CommandLine", "--level takes easy, medium or hard, not %1")
+                    .arg(quoted(value)));
         }
     }
     // A wrong value is an error even beside --help or --version, so that any command line that runs is
@@ -199,7 +221,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, bool toolkitOptions
         // exist yet.
         text = text.mid(text.indexOf(u'\n') + 1);
         line.m_action = Action::Print;
-        line.m_text = QStringLiteral("Usage: %1 [options] [file]\n").arg(program) + text;
+        line.m_text =  //: The help's first line; "[file]" as given for the argument above.
+            QCoreApplication::translate("CommandLine", "Usage: %1 [options] [file]\n").arg(program) + text;
         return line;
     }
     if (parser.isSet(version)) {

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
 // Entry point of the game: sets up the application and runs the game window.
 #include <QApplication>
+#include <QLocale>
 #include <QTimer>
 #include <cstdio>
 #include <exception>
@@ -12,6 +13,7 @@
 #include "app/font_config_preload.h"
 #include "app/play_settings.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "window/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -26,9 +28,18 @@ int main(int argc, char* argv[]) {
     // Help, the version and every error of the command line need no display; a line with toolkit options
     // in it is judged once more after QApplication has removed those it reads.
     using app::CommandLine;
-    CommandLine line = CommandLine::parse(CommandLine::argumentsOf(argc, argv), false);
+    const QStringList arguments = CommandLine::argumentsOf(argc, argv);
+    CommandLine line = CommandLine::parse(arguments, false);
+    const QStringList languages = QLocale().uiLanguages();
     if (line.action() == CommandLine::Action::Print || line.action() == CommandLine::Action::Fail) {
-        return line.report();
+        if (!app::Translations::wanted(languages)) {
+            return line.report();
+        }
+        // In another language than English the text is said once more in it, with the translations held
+        // by an application object that needs no window system.
+        QCoreApplication core(argc, argv);
+        const app::Translations translations(languages);
+        return CommandLine::parse(arguments, false).report();
     }
     FontConfigPreload fontConfig;
     // No window system to show the game on, or no thread for Qt to reach it: one clear line and exit
@@ -37,6 +48,8 @@ int main(int argc, char* argv[]) {
                                            line.toolkitValue(u"display"));
     QApplication application(argc, argv);
     startCheck->applicationBuilt();
+    // Before any text is made: the command line's second reading, the window and its menus.
+    const app::Translations translations(languages);
     if (line.action() == CommandLine::Action::Undecided) {
         line = CommandLine::parse(QApplication::arguments(), true);
         if (line.action() != CommandLine::Action::Play) {

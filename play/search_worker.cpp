@@ -35,7 +35,7 @@ engine::SearchResult fallbackMove(const engine::Position& position) {
 
 }  // namespace
 
-SearchWorker::SearchWorker(QObject* parent) : QObject(parent) {}
+SearchWorker::SearchWorker(QObject* parent, engine::TableSizes tables) : QObject(parent), m_tables(tables) {}
 
 SearchWorker::~SearchWorker() {
     if (!m_thread.joinable()) {
@@ -113,7 +113,7 @@ void SearchWorker::run() {
     (void)setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(m_mutex);
     try {
-        m_engine = std::make_unique<engine::Engine>();
+        m_engine = std::make_unique<engine::Engine>(m_tables);
     } catch (const std::bad_alloc&) {
         // Every question then gets the fallback move.
     }

@@ -38,7 +38,8 @@ class SearchWorker : public QObject {
     /// Receives an answer; `result.move` is an empty playable cell (or -1 on a full board).
     using Answer = std::function<void(const engine::SearchResult& result)>;
 
-    explicit SearchWorker(QObject* parent = nullptr);
+    /// tables: the sizes of the engine's tables (the window's unless given).
+    explicit SearchWorker(QObject* parent = nullptr, engine::TableSizes tables = {});
     /// Ends a running search at once and waits for the worker thread to end.
     ~SearchWorker() override;
 
@@ -94,6 +95,7 @@ class SearchWorker : public QObject {
     std::uint64_t m_running = 0;     // the ticket being searched; 0: none
     std::optional<Reply> m_reply;    // the latest answer, until the owner's thread takes it
     bool m_quit = false;
+    const engine::TableSizes m_tables;
     std::unique_ptr<engine::Engine> m_engine;  // made and used on the worker thread
     std::atomic<bool> m_cancelRunning{false};  // the running search's cancel flag
     std::thread m_thread;

@@ -13,17 +13,18 @@ mode=${1:-play}
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$here"
 
-# What the game needs to build and run, and what its tests need on top.
-play_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-wayland
+# What the game needs to build and run, and what its tests need on top: qt6-l10n-tools (lupdate, lrelease)
+# builds the translations, and qt6-translations-l10n holds Qt's own, which the game loads beside its own.
+play_packages=(cmake make g++ qt6-base-dev libgl-dev qt6-wayland qt6-l10n-tools qt6-translations-l10n
                fonts-liberation fonts-liberation2 fonts-comic-neue fonts-wine)
 # qt6-tools-dev and libqt6opengl6-dev (which QUiLoader's CMake package needs) build the Designer plugin and its test;
 # libxml2-utils, shared-mime-info and libglib2.0-bin (xmllint, update-mime-database, gio) check the game record's
-# MIME type.
+# MIME type; fonts-wqy-microhei has the Japanese and Chinese glyphs the tests of those languages show.
 test_packages=(libbenchmark-dev xvfb openbox libxres1 xdotool x11-utils imagemagick
                desktop-file-utils appstream dpkg-dev file valgrind clang libclang-rt-14-dev reuse lintian
                libxml2-utils shared-mime-info libglib2.0-bin
                weston dbus-bin dbus-daemon at-spi2-core python3-pyatspi
-               qt6-tools-dev libqt6opengl6-dev)
+               qt6-tools-dev libqt6opengl6-dev fonts-wqy-microhei)
 
 case "$mode" in
   play) wanted=("${play_packages[@]}") ;;

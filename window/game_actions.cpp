@@ -27,38 +27,49 @@ namespace {
 QString opponentText(play::Opponent opponent) {
     switch (opponent) {
         case play::Opponent::ComputerRed:
-            return QStringLiteral("The Computer Plays &Red");
+            return GameActions::tr("The Computer Plays &Red");
         case play::Opponent::ComputerYellow:
-            return QStringLiteral("The Computer Plays &Yellow");
+            return GameActions::tr("The Computer Plays &Yellow");
         case play::Opponent::Person:
             break;
     }
-    return QStringLiteral("&Another Person");
+    return GameActions::tr("&Another Person");
 }
 
 QString levelText(engine::Level level) {
     switch (level) {
         case engine::Level::Easy:
-            return QStringLiteral("&Easy");
+            return GameActions::tr("&Easy");
         case engine::Level::Medium:
-            return QStringLiteral("&Medium");
+            return GameActions::tr("&Medium");
         case engine::Level::Hard:
             break;
     }
-    return QStringLiteral("&Hard");
+    return GameActions::tr("&Hard");
 }
 
 QString levelTip(engine::Level level) {
     switch (level) {
         case engine::Level::Easy:
-            return QStringLiteral(
+            return GameActions::tr(
                 "A computer that overlooks good moves now and then: beatable by a beginner");
         case engine::Level::Medium:
-            return QStringLiteral("A computer that looks two moves ahead and sometimes settles for less");
+            return GameActions::tr("A computer that looks two moves ahead and sometimes settles for less");
         case engine::Level::Hard:
             break;
     }
-    return QStringLiteral("The computer at its strongest, exact in the last moves of a game");
+    return GameActions::tr("The computer at its strongest, exact in the last moves of a game");
+}
+
+// A menu's title as assistive tools read it, without its access key: "&Game" is "Game", and a translation
+// that marks the key after the word, "ゲーム(&G)", is "ゲーム".
+QString withoutAccessKey(QString title) {
+    if (title.size() > 4 && title.endsWith(u')') && title[title.size() - 4] == u'(' &&
+        title[title.size() - 3] == u'&') {
+        title.chop(4);
+        return title.trimmed();
+    }
+    return title.remove(u'&');
 }
 
 // A game is under way: begun and not decided.
@@ -71,26 +82,23 @@ bool underWay(const play::GameController& controller) {
 
 GameActions::GameActions(MainWindow& window, play::GameController& controller, const ViewOptions& view)
     : QObject(&window), m_window(window), m_form(&window.form()), m_controller(controller), m_view(view) {
-    m_newGame = makeAction(QStringLiteral("&New Game"), QKeySequence::keyBindings(QKeySequence::New),
-                           QStringLiteral("Clear the board and start again, Yellow to move"));
-    m_takeBack = makeAction(QStringLiteral("&Take Back"), QKeySequence::keyBindings(QKeySequence::Undo),
-                            QStringLiteral("Take back your last move (against the computer, its reply too)"));
-    m_redo = makeAction(QStringLiteral("&Redo"), {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
-                        QStringLiteral("Make the move taken back again"));
-    m_suggest = makeAction(QStringLiteral("S&uggest a Move"), {QKeySequence(Qt::Key_H)},
-                           QStringLiteral("Ring a good move for the side to move in green"));
-    m_quit = makeAction(QStringLiteral("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit),
-                        QStringLiteral("Close the game"));
+    m_newGame = makeAction(tr("&New Game"), QKeySequence::keyBindings(QKeySequence::New),
+                           tr("Clear the board and start again, Yellow to move"));
+    m_takeBack = makeAction(tr("&Take Back"), QKeySequence::keyBindings(QKeySequence::Undo),
+                            tr("Take back your last move (against the computer, its reply too)"));
+    m_redo = makeAction(tr("&Redo"), {QKeySequence(QStringLiteral("Ctrl+Shift+Z"))},
+                        tr("Make the move taken back again"));
+    m_suggest = makeAction(tr("S&uggest a Move"), {QKeySequence(Qt::Key_H)},
+                           tr("Ring a good move for the side to move in green"));
+    m_quit = makeAction(tr("&Quit"), QKeySequence::keyBindings(QKeySequence::Quit), tr("Close the game"));
     m_files = new GameFiles(window, controller);
-    m_save = makeAction(QStringLiteral("&Save Game..."), QKeySequence::keyBindings(QKeySequence::Save),
-                        QStringLiteral("Keep the game in a file, to open or share later"));
-    m_open = makeAction(QStringLiteral("&Open Game..."), QKeySequence::keyBindings(QKeySequence::Open),
-                        QStringLiteral("Open a game kept in a file, at its last position"));
-    m_copy = makeAction(QStringLiteral("&Copy Moves"), {},
-                        QStringLiteral("Put the game's moves on the clipboard as text"));
-    m_paste =
-        makeAction(QStringLiteral("&Paste Moves"), {},
-                   QStringLiteral("Play the moves on the clipboard, a move list or a whole game record"));
+    m_save = makeAction(tr("&Save Game..."), QKeySequence::keyBindings(QKeySequence::Save),
+                        tr("Keep the game in a file, to open or share later"));
+    m_open = makeAction(tr("&Open Game..."), QKeySequence::keyBindings(QKeySequence::Open),
+                        tr("Open a game kept in a file, at its last position"));
+    m_copy = makeAction(tr("&Copy Moves"), {}, tr("Put the game's moves on the clipboard as text"));
+    m_paste = makeAction(tr("&Paste Moves"), {},
+                         tr("Play the moves on the clipboard, a move list or a whole game record"));
     connect(m_save, &QAction::triggered, m_files, &GameFiles::save);
     connect(m_open, &QAction::triggered, m_files, &GameFiles::open);
     connect(m_copy, &QAction::triggered, m_files, &GameFiles::copyMoves);
@@ -100,17 +108,14 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
     connect(m_analyse, &QAction::triggered, this,
             [this] { analysis::showAnalysis(m_controller, &m_window); });
 
-    m_handbook = makeAction(
-        QStringLiteral("Varnokel &Handbook"), QKeySequence::keyBindings(QKeySequence::HelpContents),
-        QStringLiteral("How to play: the rules, the keys, the computer, records and settings"));
-    m_shortcuts = makeAction(QStringLiteral("&Keyboard Shortcuts"), {},
-                             QStringLiteral("Every key of the game in one table"));
-    m_about =
-        makeAction(QStringLiteral("&About Varnokel"), {}, QStringLiteral("The game's version and licence"));
+    m_handbook = makeAction(tr("Varnokel &Handbook"), QKeySequence::keyBindings(QKeySequence::HelpContents),
+                            tr("How to play: the rules, the keys, the computer, records and settings"));
+    m_shortcuts = makeAction(tr("&Keyboard Shortcuts"), {}, tr("Every key of the game in one table"));
+    m_about = makeAction(tr("&About Varnokel"), {}, tr("The game's version and licence"));
     connect(m_handbook, &QAction::triggered, this, [this] { help::showHandbook(&m_window); });
     connect(m_shortcuts, &QAction::triggered, this, [this] { help::showKeyboardShortcuts(&m_window); });
     connect(m_about, &QAction::triggered, this, [this] { help::showAbout(&m_window); });
-    m_showMenu = makeAction(QStringLiteral("Game Menu"), {QKeySequence(QStringLiteral("Shift+F10"))}, {});
+    m_showMenu = makeAction(tr("Game Menu"), {QKeySequence(QStringLiteral("Shift+F10"))}, {});
     connect(m_newGame, &QAction::triggered, &m_controller, &play::GameController::newGame);
     connect(m_takeBack, &QAction::triggered, &m_controller, &play::GameController::takeBack);
     connect(m_redo, &QAction::triggered, &m_controller, &play::GameController::redo);
@@ -149,16 +154,20 @@ GameActions::GameActions(MainWindow& window, play::GameController& controller, c
         });
     }
 
-    makeViewAction(QStringLiteral("&Animate Turning Spiders"), &ViewOptions::animateTurns,
-                   QStringLiteral("Let the spiders a move turns turn briefly, so that you see what changed"));
-    makeViewAction(QStringLiteral("&Mark Last Move"), &ViewOptions::markLastMove,
-                   QStringLiteral("Mark the last move and the spiders it turned until the next move"));
-    makeViewAction(QStringLiteral("Show Scores &During the Game"), &ViewOptions::showScores,
-                   QStringLiteral("Count the spiders after every move, not only at the end"));
-    makeViewAction(QStringLiteral("Move &List"), &ViewOptions::showMoveList,
-                   QStringLiteral("List the game's moves beside the board; choose one to see its position"));
-    QAction* menuBar = makeViewAction(QStringLiteral("Show Menu &Bar"), &ViewOptions::showMenuBar,
-                                      QStringLiteral("Show or hide the menu bar; Ctrl+M brings it back"));
+    makeViewAction(tr("&Animate Turning Spiders"), &ViewOptions::animateTurns,
+                   tr("Let the spiders a move turns turn briefly, so that you see what changed"));
+    makeViewAction(tr("&Mark Last Move"), &ViewOptions::markLastMove,
+                   tr("Mark the last move and the spiders it turned until the next move"));
+    makeViewAction(tr("Show Scores &During the Game"), &ViewOptions::showScores,
+                   tr("Count the spiders after every move, not only at the end"));
+    makeViewAction(tr("Move &List"), &ViewOptions::showMoveList,
+                   tr("List the game's moves beside the board; choose one to see its position"));
+    // B is Show Menu Bar's.
+    makeViewAction(tr("Show B&est Play"), &ViewOptions::showBestPlay,
+                   tr("Say below the board how the game ends with best play, from %1 empty cells on")
+                       .arg(engine::kHardSolveFrom));
+    QAction* menuBar = makeViewAction(tr("Show Menu &Bar"), &ViewOptions::showMenuBar,
+                                      tr("Show or hide the menu bar; Ctrl+M brings it back"));
     menuBar->setShortcut(QKeySequence(QStringLiteral("Ctrl+M")));
 
     connect(&m_controller, &play::GameController::turnChanged, this, &GameActions::update);
@@ -259,15 +268,15 @@ QAction* GameActions::viewAction(bool ViewOptions::*option) const {
 }
 
 QMenu* GameActions::opponentMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("&Opponent"), parent);
-    menu->setAccessibleName(QStringLiteral("Opponent"));
+    auto* menu = new QMenu(tr("&Opponent"), parent);
+    menu->setAccessibleName(tr("Opponent"));
     menu->addActions(m_opponents->actions());
     return menu;
 }
 
 QMenu* GameActions::strengthMenu(QWidget* parent) {
-    auto* menu = new QMenu(QStringLiteral("S&trength"), parent);
-    menu->setAccessibleName(QStringLiteral("Strength"));
+    auto* menu = new QMenu(tr("S&trength"), parent);
+    menu->setAccessibleName(tr("Strength"));
     menu->addActions(m_levels->actions());
     return menu;
 }
@@ -277,8 +286,8 @@ QMenu* GameActions::menu() {
         return m_menu;
     }
     m_menu = new QMenu(&m_window);
-    m_menu->setTitle(QStringLiteral("Game"));
-    m_menu->setAccessibleName(QStringLiteral("Game menu"));
+    m_menu->setTitle(tr("Game"));
+    m_menu->setAccessibleName(tr("Game menu"));
     m_menu->addMenu(opponentMenu(m_menu));
     m_menu->addMenu(strengthMenu(m_menu));
     m_menu->addSeparator();
@@ -292,15 +301,19 @@ QMenu* GameActions::menu() {
 
 // Alt+S stays Start Game: no menu's title takes S as its mnemonic.
 void GameActions::fillMenuBar(QMenuBar* bar) {
-    addMenu(bar, QStringLiteral("&Game"), &GameActions::fillGameMenu);
-    addMenu(bar, QStringLiteral("&Play"), &GameActions::fillPlayMenu);
-    addMenu(bar, QStringLiteral("&View"), &GameActions::fillViewMenu);
-    addMenu(bar, QStringLiteral("&Help"), &GameActions::fillHelpMenu);
+    //: A menu bar title; its access key must not be the one of the window's Start Game button.
+    addMenu(bar, tr("&Game"), &GameActions::fillGameMenu);
+    //: A menu bar title; its access key must not be the one of the window's Start Game button.
+    addMenu(bar, tr("&Play"), &GameActions::fillPlayMenu);
+    //: A menu bar title; its access key must not be the one of the window's Start Game button.
+    addMenu(bar, tr("&View"), &GameActions::fillViewMenu);
+    //: A menu bar title; its access key must not be the one of the window's Start Game button.
+    addMenu(bar, tr("&Help"), &GameActions::fillHelpMenu);
 }
 
 QMenu* GameActions::addMenu(QMenuBar* bar, const QString& title, void (GameActions::*fill)(QMenu*)) {
     QMenu* menu = bar->addMenu(title);
-    menu->setAccessibleName(QString(title).remove(u'&'));
+    menu->setAccessibleName(withoutAccessKey(title));
     // Filled when first opened: the window's start-up makes only the titles.
     connect(menu, &QMenu::aboutToShow, this, [this, menu, fill] {
         if (menu->isEmpty()) {
@@ -378,14 +391,14 @@ void GameActions::choose(const play::PlayOptions& next) {
 }
 
 void GameActions::askWhenToApply(const play::PlayOptions& next) {
-    auto* box = new QMessageBox(QMessageBox::Question, texts::applicationName(),
-                                QStringLiteral("Start a new game now?"), QMessageBox::NoButton, &m_window);
+    auto* box = new QMessageBox(QMessageBox::Question, texts::applicationName(), tr("Start a new game now?"),
+                                QMessageBox::NoButton, &m_window);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setInformativeText(QStringLiteral("%1 If you keep playing this game, it goes on as it is.")
-                                .arg(texts::nextGameChoice(next)));
+    box->setInformativeText(
+        tr("%1 If you keep playing this game, it goes on as it is.").arg(texts::nextGameChoice(next)));
     // Keeping is first and the default: Return loses no game.
-    QPushButton* keep = box->addButton(QStringLiteral("&Keep This Game"), QMessageBox::RejectRole);
-    QPushButton* now = box->addButton(QStringLiteral("Start &New Game"), QMessageBox::AcceptRole);
+    QPushButton* keep = box->addButton(tr("&Keep This Game"), QMessageBox::RejectRole);
+    QPushButton* now = box->addButton(tr("Start &New Game"), QMessageBox::AcceptRole);
     box->setDefaultButton(keep);
     box->setEscapeButton(keep);
     connect(box, &QMessageBox::buttonClicked, this, [this, now](QAbstractButton* clicked) {

@@ -35,10 +35,6 @@ namespace {
 // Room in a title bar beside the title for the window manager's icon and buttons.
 constexpr int kTitleBarButtons = 110;
 
-QString fromUtf8(std::string_view text) {
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 }  // namespace
 
 GameForm::GameForm(play::GameController& controller, QWidget* parent)
@@ -267,10 +263,7 @@ void GameForm::display(const game::Changes& changes) {
     if (changes.indicatorChanged) {
         if (const std::optional<game::Side> side = shown.indicator()) {
             m_indicator->setPicture(pictureOf(*side));
-            m_indicator->setAccessibleName(
-                QStringLiteral("next to move: %1")
-                    .arg(texts::contentName(*side == game::Side::Yellow ? game::CellContent::Yellow
-                                                                        : game::CellContent::Red)));
+            m_indicator->setAccessibleName(texts::nextToMoveName(*side));
         }
     }
     if (changes.cursorCell) {
@@ -314,8 +307,8 @@ void GameForm::nameScores() {
 }
 
 void GameForm::showResult(game::Outcome outcome) {
-    const QString title = fromUtf8(game::outcomeTitle(outcome));
-    auto* box = new QMessageBox(QMessageBox::NoIcon, title, fromUtf8(game::outcomePrompt(outcome)),
+    const QString title = texts::resultTitle(outcome);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, title, texts::resultPrompt(outcome),
                                 QMessageBox::NoButton, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Under the prompt: both scores, and against the computer who won.
@@ -324,7 +317,7 @@ void GameForm::showResult(game::Outcome outcome) {
     box->setInformativeText(texts::resultLine(outcome, shown.yellowScore(), shown.redScore(), computer,
                                               m_controller.options().level));
     // A button of our own: the style would give the standard OK button an icon.
-    QPushButton* ok = box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    QPushButton* ok = box->addButton(tr("OK"), QMessageBox::AcceptRole);
     box->setDefaultButton(ok);
     // Below the scores, a way on to the game's analysis once the box is closed.
     auto* analyse = new QCheckBox(tr("&Analyse this game"), box);

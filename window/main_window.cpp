@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "play/game_controller.h"
+#include "window/best_play_line.h"
 #include "window/form/font_choice.h"
 #include "window/form/form_builder.h"
 #include "window/form/game_window_description.h"
@@ -35,7 +36,7 @@ MainWindow::MainWindow(play::GameController& controller, QWidget* parent)
     setCentralWidget(middle);
     // A fixed single-line frame: the window is as large as what it shows, and no larger or smaller.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar()->setAccessibleName(QStringLiteral("Menu bar"));
+    menuBar()->setAccessibleName(tr("Menu bar"));
     // In the typeface of the form's own captions: the bar reads as part of the window, and costs the
     // window's start-up no font of its own. The menus that open from it follow the desktop's font.
     menuBar()->setFont(fonts::font(kCaptionFont));
@@ -52,6 +53,14 @@ void MainWindow::setView(const ViewOptions& view) {
         moveList().show();
     } else if (m_moveList != nullptr) {
         m_moveList->hide();
+    }
+    if (view.showBestPlay && m_bestPlay == nullptr) {
+        m_bestPlay = new BestPlayLine(m_controller, this);
+        setStatusBar(m_bestPlay);
+    } else if (!view.showBestPlay && m_bestPlay != nullptr) {
+        // Gone with its thread and tables: with the option off the window is as it was without it.
+        m_bestPlay = nullptr;
+        setStatusBar(nullptr);
     }
 }
 

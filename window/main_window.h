@@ -15,12 +15,14 @@ class GameController;
 
 namespace window {
 
+class BestPlayLine;
 class GameForm;
 class MoveList;
 
 /// The top-level window of the game: the title, the icon and the fixed single-line frame of the window's
 /// description, around the menu bar and the form that holds the controls. It keeps the size of what it
-/// shows: the form, the menu bar above it and the move list beside it while those are shown. Closing it ends
+/// shows: the form, the menu bar above it, the move list beside it and the line of best play below it while
+/// those are shown. Closing it ends
 /// the game's open turn.
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -34,7 +36,11 @@ class MainWindow : public QMainWindow {
     /// The list of the game's moves beside the form, shown with View → Move List; made at the first ask.
     MoveList& moveList();
 
-    /// Shows what the View options say: the menu bar, the form's marks, animation and scores.
+    /// The line of best play below the form while View → Show Best Play is on; null while it is off.
+    BestPlayLine* bestPlayLine() const { return m_bestPlay; }
+
+    /// Shows what the View options say: the menu bar, the form's marks, animation and scores, the move list
+    /// and the line of best play.
     void setView(const ViewOptions& view);
 
     /// Places the window, at its size now, as the description says: centred on the primary screen, or
@@ -49,7 +55,8 @@ class MainWindow : public QMainWindow {
     play::GameController& m_controller;
     GameForm* m_form = nullptr;
     MoveList* m_moveList = nullptr;
-    QHBoxLayout* m_row = nullptr;  // the form and the move list side by side
+    BestPlayLine* m_bestPlay = nullptr;  // the status bar's, while shown
+    QHBoxLayout* m_row = nullptr;        // the form and the move list side by side
 };
 
 }  // namespace window

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Varnokel developers
-// The words the window uses for cells, sides and what they hold, in one place.
+// The words the window uses for cells, sides and what they hold, in one place, in the desktop's language
+// (translation context "Texts").
 #pragma once
 
 #include <QString>
@@ -25,6 +26,9 @@ QString cellDescription(game::CellIndex cell, game::CellContent content);
 /// "Yellow" or "Red".
 QString sideName(game::Side side);
 
+/// Two sentences one after the other: "First. Second." (in some languages without the space).
+QString sentences(const QString& first, const QString& second);
+
 /// The program's name as people see it: "Varnokel".
 QString applicationName();
 /// A strength as people name it: "Easy", "Medium" or "Hard".
@@ -36,6 +40,12 @@ QString nextGameChoice(const play::PlayOptions& options);
 /// (Easy)." computerSide: the side the computer played, if it played.
 QString resultLine(game::Outcome outcome, int yellowScore, int redScore,
                    std::optional<game::Side> computerSide, engine::Level level);
+
+/// The result box: its prompt and its title, the game's own words for a result in the desktop's language.
+QString resultPrompt(game::Outcome outcome);
+QString resultTitle(game::Outcome outcome);
+/// The accessible name of the spider that shows who is next: "next to move: yellow spider".
+QString nextToMoveName(game::Side side);
 
 /// The texts of game records: file dialogs' titles and filters, and what went wrong.
 QString saveGameTitle();

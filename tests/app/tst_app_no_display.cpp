@@ -3,6 +3,7 @@
 // Tests of the program started with no window system to show it on: one clear line, exit status 1, no crash;
 // and of the command lines that need none.
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QtTest>
 
@@ -14,6 +15,7 @@ class NoDisplayTest : public QObject {
     void saysWhatIsMissingAndExits();
     void needsNoDisplay_data();
     void needsNoDisplay();
+    void helpInTheDesktopsLanguage();
 };
 
 namespace {
@@ -39,13 +41,15 @@ struct Ended {
 };
 
 // Runs the program with `arguments`, DISPLAY set to `display` (not set when empty), QT_QPA_PLATFORM to
-// `platform` (likewise) and no other way to a window system.
-Ended run(const QString& display, const QString& platform, const QStringList& arguments) {
+// `platform` (likewise) and no other way to a window system, in the locale `locale`.
+Ended run(const QString& display, const QString& platform, const QStringList& arguments,
+          const QString& locale = QStringLiteral("C")) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_DEBUG_PLUGINS",
+                             "QT_LOGGING_RULES", "LANGUAGE"}) {
         environment.remove(QString::fromLatin1(name));
     }
+    environment.insert(QStringLiteral("LC_ALL"), locale);
     if (!display.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), display);
     }
@@ -155,6 +159,24 @@ void NoDisplayTest::needsNoDisplay() {
     QVERIFY2(game.code == code, qPrintable(game.err));
     QVERIFY2(out.isEmpty() ? game.out.isEmpty() : game.out.startsWith(out), qPrintable(game.out));
     QCOMPARE(game.err, err);
+}
+
+// Help and errors that come before any window are said in the desktop's language too: Qt's own part of the
+// help (the headings of the lists) in German, and in English exactly as written.
+void NoDisplayTest::helpInTheDesktopsLanguage() {
+    if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                           QStringLiteral("/qtbase_de.qm"))) {
+        QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
+    }
+    const Ended german = run(QString(), QString(), {QStringLiteral("--help")}, QStringLiteral("de_DE.UTF-8"));
+    QVERIFY(german.finished);
+    QCOMPARE(german.code, 0);
+    QVERIFY2(german.out.contains(QStringLiteral("\nOptionen:\n")), qPrintable(german.out));
+    const Ended english =
+        run(QString(), QString(), {QStringLiteral("--help")}, QStringLiteral("en_GB.UTF-8"));
+    QCOMPARE(english.code, 0);
+    QVERIFY2(english.out.contains(QStringLiteral("\nOptions:\n")), qPrintable(english.out));
+    QCOMPARE(english.out, run(QString(), QString(), {QStringLiteral("--help")}).out);
 }
 
 QTEST_GUILESS_MAIN(NoDisplayTest)

@@ -22,7 +22,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version), not $version"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture: $(field Architecture), not $arch"
 [[ $(field Section) == games ]] || fail "Section: $(field Section)"
-[[ $(field Recommends) == "fonts-wine, fonts-liberation, fonts-liberation2, fonts-comic-neue" ]] ||
+[[ $(field Recommends) == "fonts-wine, fonts-liberation, fonts-liberation2, fonts-comic-neue, qt6-translations-l10n" ]] ||
   fail "Recommends: $(field Recommends)"
 
 # Depends must name the package of every shared library the packaged program links.

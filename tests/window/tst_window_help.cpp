@@ -518,6 +518,9 @@ void TestWindowHelp::handbookLanguage_data() {
     QTest::newRow("English: the original") << QStringList{"en-Latn-US", "en-US", "en"} << english;
     QTest::newRow("Traditional Chinese: not the simplified handbook")
         << QStringList{"zh-Hant-TW", "zh-TW", "zh"} << english;
+    // The game's texts are English from the first English language on: so is the handbook.
+    QTest::newRow("English before German: the original") << QStringList{"en-US", "en", "de-DE"} << english;
+    QTest::newRow("German before English") << QStringList{"de-DE", "en-US"} << german;
     QTest::newRow("the C locale") << QStringList{"C"} << english;
     QTest::newRow("no language") << QStringList{} << english;
     QTest::newRow("an empty name") << QStringList{"", "-"} << english;

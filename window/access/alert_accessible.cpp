@@ -5,6 +5,8 @@
 
 #include <QMessageBox>
 
+#include "window/texts.h"
+
 namespace window {
 
 AlertAccessible::AlertAccessible(QMessageBox* box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
@@ -15,9 +17,8 @@ QString AlertAccessible::text(QAccessible::Text t) const {
         case QAccessible::Name:
             return box->windowTitle();
         case QAccessible::Description:
-            return box->informativeText().isEmpty()
-                       ? box->text()
-                       : QStringLiteral("%1 %2").arg(box->text(), box->informativeText());
+            return box->informativeText().isEmpty() ? box->text()
+                                                    : texts::sentences(box->text(), box->informativeText());
         default:
             return QAccessibleWidget::text(t);
     }

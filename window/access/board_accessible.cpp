@@ -3,6 +3,8 @@
 // The board as assistive tools see it: a table of 10 rows and 10 columns of cells.
 #include "window/access/board_accessible.h"
 
+#include <QCoreApplication>
+
 #include "window/access/board_access.h"
 #include "window/controls/image_control.h"
 
@@ -93,11 +95,11 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const {
 }
 
 QString BoardAccessible::columnDescription(int column) const {
-    return QStringLiteral("column %1").arg(column + 1);
+    return QCoreApplication::translate("Access", "column %1").arg(column + 1);
 }
 
 QString BoardAccessible::rowDescription(int row) const {
-    return QStringLiteral("row %1").arg(row + 1);
+    return QCoreApplication::translate("Access", "row %1").arg(row + 1);
 }
 
 int BoardAccessible::columnCount() const {

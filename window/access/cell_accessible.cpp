@@ -3,6 +3,8 @@
 // A playable cell as assistive tools see it: a table cell that says what it holds and can be played.
 #include "window/access/cell_accessible.h"
 
+#include <QCoreApplication>
+
 #include "game/game.h"
 #include "window/access/board_access.h"
 #include "window/controls/image_control.h"
@@ -10,7 +12,8 @@
 namespace window {
 
 QString CellAccessible::placeAction() {
-    return QStringLiteral("Place spider");
+    //: The action an assistive tool offers on an empty cell.
+    return QCoreApplication::translate("Access", "Place spider");
 }
 
 CellAccessible::CellAccessible(ImageControl* cell)

@@ -12,23 +12,49 @@
 namespace window {
 namespace {
 
-QString spiders(int count, game::Side side) {
-    const QString colour = side == game::Side::Yellow ? QStringLiteral("yellow") : QStringLiteral("red");
-    if (count == 0) {
-        return QStringLiteral("no %1 spiders").arg(colour);
-    }
-    return QStringLiteral("%1 %2 %3").arg(count).arg(colour, count == 1 ? "spider" : "spiders");
-}
+// Counts are said as English reads them with no translation loaded: none, one, and the plural (%n, counted
+// by each language's own plural forms) for two and more.
 
 QString toMove(game::Side side) {
-    return QStringLiteral("%1 to move.").arg(texts::sideName(side));
+    return side == game::Side::Yellow ? GameStatus::tr("Yellow to move.") : GameStatus::tr("Red to move.");
 }
 
 QString gameOver(game::Outcome outcome, int yellowScore, int redScore) {
-    const QString result = outcome == game::Outcome::Draw         ? QStringLiteral("a draw")
-                           : outcome == game::Outcome::YellowWins ? QStringLiteral("Yellow wins")
-                                                                  : QStringLiteral("Red wins");
-    return QStringLiteral("Game over: Yellow %1, Red %2, %3.").arg(yellowScore).arg(redScore).arg(result);
+    const QString sentence =
+        outcome == game::Outcome::Draw         ? GameStatus::tr("Game over: Yellow %1, Red %2, a draw.")
+        : outcome == game::Outcome::YellowWins ? GameStatus::tr("Game over: Yellow %1, Red %2, Yellow wins.")
+                                               : GameStatus::tr("Game over: Yellow %1, Red %2, Red wins.");
+    return sentence.arg(QString::number(yellowScore), QString::number(redScore));
+}
+
+// What a move did: "Yellow at row 3, column 4 turned 2 red spiders." The spiders turned are the other side's.
+QString moveDone(game::Side mover, const QString& cell, int turned) {
+    if (mover == game::Side::Yellow) {
+        if (turned == 0) {
+            return GameStatus::tr("Yellow at %1 turned no red spiders.").arg(cell);
+        }
+        if (turned == 1) {
+            return GameStatus::tr("Yellow at %1 turned 1 red spider.").arg(cell);
+        }
+        return GameStatus::tr("Yellow at %1 turned %n red spiders.", nullptr, turned).arg(cell);
+    }
+    if (turned == 0) {
+        return GameStatus::tr("Red at %1 turned no yellow spiders.").arg(cell);
+    }
+    if (turned == 1) {
+        return GameStatus::tr("Red at %1 turned 1 yellow spider.").arg(cell);
+    }
+    return GameStatus::tr("Red at %1 turned %n yellow spiders.", nullptr, turned).arg(cell);
+}
+
+QString movesMade(int moves) {
+    if (moves == 0) {
+        return GameStatus::tr("No moves made.");
+    }
+    if (moves == 1) {
+        return GameStatus::tr("1 move made.");
+    }
+    return GameStatus::tr("%n moves made.", nullptr, moves);
 }
 
 }  // namespace
@@ -38,11 +64,8 @@ GameStatus::GameStatus(const game::Game& game, QObject* parent)
 
 QString GameStatus::moveSentence(game::Side mover, game::CellIndex cell, int turned, game::Side next,
                                  std::optional<game::Outcome> outcome, int yellowScore, int redScore) {
-    const QString move =
-        QStringLiteral("%1 at %2 turned %3.")
-            .arg(texts::sideName(mover), texts::cellName(cell), spiders(turned, game::opponent(mover)));
-    return QStringLiteral("%1 %2").arg(move,
-                                       outcome ? gameOver(*outcome, yellowScore, redScore) : toMove(next));
+    return texts::sentences(moveDone(mover, texts::cellName(cell), turned),
+                            outcome ? gameOver(*outcome, yellowScore, redScore) : toMove(next));
 }
 
 void GameStatus::moveMade(game::CellIndex cell, game::Side mover, const game::Changes& changes) {
@@ -53,20 +76,18 @@ void GameStatus::moveMade(game::CellIndex cell, game::Side mover, const game::Ch
 }
 
 void GameStatus::gameStarted() {
-    setText(QStringLiteral("New game. %1").arg(toMove(m_game.sideToMove())));
+    setText(texts::sentences(tr("New game."), toMove(m_game.sideToMove())));
 }
 
 QString GameStatus::positionSentence(int moves, game::Side next, int yellowScore, int redScore) {
-    const QString made = moves == 0   ? QStringLiteral("No moves made.")
-                         : moves == 1 ? QStringLiteral("1 move made.")
-                                      : QStringLiteral("%1 moves made.").arg(moves);
+    const QString made = movesMade(moves);
     if (moves < game::kPlayableCount) {
-        return QStringLiteral("%1 %2").arg(made, toMove(next));
+        return texts::sentences(made, toMove(next));
     }
     const game::Outcome outcome = yellowScore == redScore  ? game::Outcome::Draw
                                   : yellowScore > redScore ? game::Outcome::YellowWins
                                                            : game::Outcome::RedWins;
-    return QStringLiteral("%1 %2").arg(made, gameOver(outcome, yellowScore, redScore));
+    return texts::sentences(made, gameOver(outcome, yellowScore, redScore));
 }
 
 void GameStatus::gameShown() {

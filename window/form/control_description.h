@@ -53,7 +53,7 @@ struct ControlDescription {
     int width = 0;
     int height = 0;
     std::optional<int> tabIndex{};
-    QStringView text{};
+    const char* text = "";  ///< UTF-8, the source text of a translation in the form's textContext
     std::optional<FontDescription> font{};
     std::optional<quint32> foreColor{};
     std::optional<quint32> backColor{};
@@ -63,9 +63,9 @@ struct ControlDescription {
     BorderStyle borderStyle = BorderStyle::None;
     Appearance appearance = Appearance::ThreeD;
     bool visible = true;
-    bool customPointer = false;    ///< the mouse cursor over it is its own cursor picture
-    QStringView picture{};         ///< a resource path, or empty for none
-    QStringView accessibleName{};  ///< empty: the builder derives one from the text
+    bool customPointer = false;       ///< the mouse cursor over it is its own cursor picture
+    QStringView picture{};            ///< a resource path, or empty for none
+    const char* accessibleName = "";  ///< as text; empty: the builder derives one from the text
     std::span<const StoredProperty> storedProperties{};
 };
 

@@ -4,6 +4,7 @@
 #include "window/form/form_builder.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -36,18 +37,23 @@ struct Context {
     QWidget* parent;
     border::BorderContainer* container;
     QPalette palette;  ///< the toolkit's palette, against which system colours are resolved
+    QString text;      ///< the control's text, translated
 };
+
+// A text of the form in the desktop's language; an empty one stays empty.
+QString translated(const char* context, const char* text) {
+    return *text == '\0' ? QString() : QCoreApplication::translate(context, text);
+}
 
 QColor colour(std::optional<quint32> ole, quint32 fallback, const Context& context) {
     // A colour that cannot be translated shows white.
     return border::colorFromOle(ole.value_or(fallback), context.palette).value_or(QColor(Qt::white));
 }
 
-QString accessibleNameOf(const ControlDescription& d) {
-    if (!d.accessibleName.isEmpty()) {
-        return d.accessibleName.toString();
+QString accessibleNameOf(const ControlDescription& d, const char* textContext, QString text) {
+    if (*d.accessibleName != '\0') {
+        return translated(textContext, d.accessibleName);
     }
-    QString text = d.text.toString();
     text.remove(QLatin1Char('&'));
     text = text.simplified();
     return text.isEmpty() ? d.name.toString() : text;
@@ -63,7 +69,7 @@ void setColours(QWidget* widget, QPalette::ColorRole background, QColor back, QP
 
 QWidget* makeFrame(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
     auto* frame = new FrameControl(c.parent);
-    frame->setTitle(d.text.toString());
+    frame->setTitle(c.text);
     frame->setAppearance(d.appearance);
     setColours(frame, QPalette::Window, colour(d.backColor, kButtonFace, c), QPalette::WindowText,
                colour(d.foreColor, kButtonText, c));
@@ -83,7 +89,7 @@ QWidget* makeLabel(const ControlDescription& d, const Context& c, border::Drawin
         label = new QLabel(c.parent);
     }
     label->setTextFormat(Qt::PlainText);
-    label->setText(d.text.toString());
+    label->setText(c.text);
     label->setWordWrap(d.wordWrap);
     label->setAlignment(Qt::AlignTop | (d.alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft));
     setColours(label, QPalette::Window, colour(d.backColor, kButtonFace, c), QPalette::WindowText,
@@ -104,7 +110,7 @@ QWidget* makeImage(const ControlDescription& d, const Context& c, border::Drawin
 }
 
 QWidget* makePushButton(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
-    auto* button = new QPushButton(d.text.toString(), c.parent);
+    auto* button = new QPushButton(c.text, c.parent);
     button->setAutoDefault(false);
     if (d.backColor || d.foreColor) {
         setColours(button, QPalette::Button, colour(d.backColor, kButtonFace, c), QPalette::ButtonText,
@@ -168,7 +174,7 @@ void form::setUpWindow(const FormDescription& description, QWidget* window) {
     flags.setFlag(Qt::WindowMinimizeButtonHint, description.minButton);
     flags.setFlag(Qt::WindowMaximizeButtonHint, description.maxButton);
     window->setWindowFlags(flags);
-    window->setWindowTitle(description.caption.toString());
+    window->setWindowTitle(translated(description.textContext, description.caption));
     if (!description.icon.isEmpty()) {
         const PictureRef picture = Picture::load(description.icon.toString());
         QIcon icon(picture->pixmap());
@@ -197,7 +203,7 @@ void form::setUpWindow(const FormDescription& description, QWidget* window) {
 void form::setUpForm(const FormDescription& description, QWidget* form) {
     form->setObjectName(description.name.toString());
     // Assistive tools meet the client area inside the window it fills; it goes by the window's title.
-    form->setAccessibleName(description.caption.toString().trimmed());
+    form->setAccessibleName(translated(description.textContext, description.caption).trimmed());
     // A fixed single-line frame: the form keeps its size.
     form->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
 }
@@ -220,7 +226,7 @@ void form::placeOnScreen(const FormDescription& description, QWidget* window) {
 BuiltControls form::build(const FormDescription& description, QWidget* form,
                           border::BorderContainer* container) {
     BuiltControls built;
-    const Context formContext{form, container, QApplication::palette()};
+    const Context formContext{form, container, QApplication::palette(), {}};
     std::vector<std::pair<int, QWidget*>> tabOrder;
 
     for (const ControlDescription& d : description.controls) {
@@ -229,6 +235,7 @@ BuiltControls form::build(const FormDescription& description, QWidget* form,
             continue;
         }
         Context context = formContext;
+        context.text = translated(description.textContext, d.text);
         if (d.container != description.name) {
             context.parent = built.widget(d.container);
             if (context.parent == nullptr) {
@@ -243,7 +250,7 @@ BuiltControls form::build(const FormDescription& description, QWidget* form,
         }
         widget->setGeometry(twipsToPixels(d.left), twipsToPixels(d.top), twipsToPixels(d.width),
                             twipsToPixels(d.height));
-        widget->setAccessibleName(accessibleNameOf(d));
+        widget->setAccessibleName(accessibleNameOf(d, description.textContext, context.text));
         if (!d.visible) {
             widget->hide();
         }

@@ -14,7 +14,9 @@ namespace window {
 /// A top-level window with a fixed single-line frame: it cannot be resized and has no maximize box.
 struct FormDescription {
     QStringView name{};
-    QStringView caption{};
+    const char* caption = "";  ///< UTF-8, the source text of a translation in textContext
+    /// The translation context of the form's texts: its caption and its controls' texts and accessible names.
+    const char* textContext = "";
     int clientWidth = 0;  ///< twips
     int clientHeight = 0;
     quint32 backColor = 0x8000000Fu;

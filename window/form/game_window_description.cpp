@@ -3,6 +3,7 @@
 // The game window's description as data, read like the window's stored form.
 #include "window/form/game_window_description.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "game/board.h"
@@ -51,7 +52,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .height = 600,
      .tabIndex = 8,
      .visible = false,
-     .accessibleName = u"gradient border",
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "gradient border"),
      .storedProperties = kMorphBorder1Settings},
     {.name = u"Frame3",
      .kind = ControlKind::Frame,
@@ -61,7 +62,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 2055,
      .height = 1575,
      .tabIndex = 5,
-     .text = u"Next To Move Spider",
+     .text = QT_TRANSLATE_NOOP("GameWindow", "Next To Move Spider"),
      .font = FontDescription{u"Arial Narrow", 8.25, 400}},
     {.name = u"Image4",
      .kind = ControlKind::Image,
@@ -70,7 +71,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .top = 480,
      .width = 615,
      .height = 615,
-     .accessibleName = u"next to move"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "next to move")},
     {.name = u"Frame2",
      .kind = ControlKind::Frame,
      .container = kWindowName,
@@ -79,7 +80,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 2055,
      .height = 2535,
      .tabIndex = 1,
-     .text = u"Game Scores",
+     .text = QT_TRANSLATE_NOOP("GameWindow", "Game Scores"),
      .font = kTahoma},
     {.name = u"Command1",
      .kind = ControlKind::PushButton,
@@ -89,7 +90,8 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 1815,
      .height = 615,
      .tabIndex = 4,
-     .text = u"&Start Game",
+     //: The form's button; its access key (Alt+key) must differ from the menu bar's titles' keys.
+     .text = QT_TRANSLATE_NOOP("GameWindow", "&Start Game"),
      .font = FontDescription{u"Tahoma", 15.75, 400}},
     {.name = u"Label1",
      .kind = ControlKind::Label,
@@ -99,10 +101,10 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 615,
      .height = 495,
      .tabIndex = 3,
-     .text = u"0",
+     .text = "0",
      .font = FontDescription{u"Times New Roman", 17.25, 700},
      .alignment = Alignment::Center,
-     .accessibleName = u"red score"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "red score")},
     {.name = u"Label2",
      .kind = ControlKind::Label,
      .container = u"Frame2",
@@ -111,10 +113,10 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 615,
      .height = 495,
      .tabIndex = 2,
-     .text = u"0",
+     .text = "0",
      .font = FontDescription{u"Times New Roman", 17.25, 700},
      .alignment = Alignment::Center,
-     .accessibleName = u"yellow score"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "yellow score")},
     {.name = u"Image3",
      .kind = ControlKind::Image,
      .container = u"Frame2",
@@ -123,7 +125,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 720,
      .height = 720,
      .picture = u":/pictures/red_spider.ico",
-     .accessibleName = u"red spider"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "red spider")},
     {.name = u"Image1",
      .index = 0,
      .kind = ControlKind::Image,
@@ -133,7 +135,7 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 720,
      .height = 720,
      .picture = u":/pictures/yellow_spider.ico",
-     .accessibleName = u"yellow spider"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "yellow spider")},
     {.name = u"Timer1", .kind = ControlKind::Timer, .container = kWindowName},
     {.name = kBoardFrameName,
      .kind = ControlKind::Frame,
@@ -143,7 +145,8 @@ constexpr std::array<ControlDescription, 11> kBeforeBoard{{
      .width = 7815,
      .height = 7815,
      .tabIndex = 0,
-     .text = u"       100 Moves Game Board",
+     //: The board's caption; its leading spaces place it on the frame, keep as many.
+     .text = QT_TRANSLATE_NOOP("GameWindow", "       100 Moves Game Board"),
      .font = kTahoma},
 }};
 
@@ -156,7 +159,7 @@ constexpr std::array<ControlDescription, 4> kAfterBoard{{
      .width = 2055,
      .height = 3255,
      .tabIndex = 6,
-     .text = u"How To Play Instructions",
+     .text = QT_TRANSLATE_NOOP("GameWindow", "How To Play Instructions"),
      .font = kTahoma,
      .foreColor = 0x80000008u,
      .appearance = Appearance::Flat},
@@ -170,7 +173,7 @@ constexpr std::array<ControlDescription, 4> kAfterBoard{{
      .tabIndex = 9,
      .backColor = 0x00FFFFFFu,
      .picture = u":/pictures/instructions.gif",
-     .accessibleName = u"instructions picture"},
+     .accessibleName = QT_TRANSLATE_NOOP("GameWindow", "instructions picture")},
     {.name = u"lblInstruct",
      .kind = ControlKind::Label,
      .container = u"Frame4",
@@ -179,8 +182,10 @@ constexpr std::array<ControlDescription, 4> kAfterBoard{{
      .width = 1815,
      .height = 1575,
      .tabIndex = 7,
-     .text = u"The nearest neighbour spiders change colour when placed diagonally or next to the opposing "
-             u"coloured spider. The spider that wins is the one that is most prevailent at the end.",
+     .text = QT_TRANSLATE_NOOP(
+         "GameWindow",
+         "The nearest neighbour spiders change colour when placed diagonally or next to the opposing "
+         "coloured spider. The spider that wins is the one that is most prevailent at the end."),
      .font = kTahoma,
      .wordWrap = true},
     {.name = u"Label_HEADING",
@@ -191,7 +196,8 @@ constexpr std::array<ControlDescription, 4> kAfterBoard{{
      .width = 10095,
      .height = 735,
      .tabIndex = 10,
-     .text = u"A  GAME  FOR  TOLVERANE MEMBERS",
+     //: The window's heading, in capitals with two spaces between words.
+     .text = QT_TRANSLATE_NOOP("GameWindow", "A  GAME  FOR  TOLVERANE MEMBERS"),
      .font = FontDescription{u"Comic Sans MS", 21.75, 400},
      .foreColor = 0x00C00000u,
      .transparent = true},
@@ -219,7 +225,9 @@ constexpr QStringView kIconRenderings[] = {u":/icons/window_icon_16.png", u":/ic
 
 constexpr FormDescription kForm1{
     .name = kWindowName,
-    .caption = u" Nearest Neighbour Varnokel Game",
+    //: The window's title, its leading space included.
+    .caption = QT_TRANSLATE_NOOP("GameWindow", " Nearest Neighbour Varnokel Game"),
+    .textContext = "GameWindow",
     .clientWidth = 11670,
     .clientHeight = 9630,
     .backColor = 0x00FFC0C0u,

@@ -8,44 +8,16 @@
 #include <QLayout>
 #include <QLocale>
 #include <QTextBrowser>
-#include <algorithm>
 #include <iterator>
 
 #include "window/help/key_list.h"
+#include "window/help/languages.h"
 
 namespace window::help {
 namespace {
 
 QString resourceFor(const QString& name) {
     return QStringLiteral(":/help/handbook_%1.html").arg(name);
-}
-
-// A script subtag: four letters, the first a capital ("Latn", "Hant").
-bool isScript(const QString& part) {
-    return part.size() == 4 && part.front().isUpper() &&
-           std::all_of(part.begin(), part.end(), [](QChar c) { return c.isLetter(); });
-}
-
-// The names a handbook for `language` may have, best first: "pt-Latn-BR" gives pt_Latn_BR, then pt_BR (the
-// script is rarely part of a translation's name), then pt_Latn and pt.
-QStringList namesOf(const QString& language) {
-    QStringList parts = QString(language).replace(u'_', u'-').split(u'-', Qt::SkipEmptyParts);
-    QStringList names;
-    if (parts.isEmpty()) {
-        return names;
-    }
-    names.append(parts.join(u'_'));
-    if (parts.size() > 2 && isScript(parts[1])) {
-        QStringList withoutScript = parts;
-        withoutScript.removeAt(1);
-        names.append(withoutScript.join(u'_'));
-    }
-    while (parts.size() > 1) {
-        parts.removeLast();
-        names.append(parts.join(u'_'));
-    }
-    names.removeDuplicates();
-    return names;
 }
 
 // The list of every key: for each group a heading and a table with the columns Key and Action.
@@ -84,11 +56,9 @@ QString handbookHtml(const QString& resource) {
 }  // namespace
 
 QString handbookResource(const QStringList& languages) {
-    for (const QString& language : languages) {
-        for (const QString& name : namesOf(language)) {
-            if (QFile::exists(resourceFor(name))) {
-                return resourceFor(name);
-            }
+    for (const QString& name : translationNames(languages)) {
+        if (QFile::exists(resourceFor(name))) {
+            return resourceFor(name);
         }
     }
     return QStringLiteral(":/help/handbook.html");

@@ -15,7 +15,8 @@ namespace window::help {
 /// The handbook's resource for the languages a person reads, best first, as QLocale::uiLanguages() gives them
 /// ("pt-Latn-BR", "pt-BR", "pt"): `:/help/handbook_<name>.html` for the first language that has one, under
 /// the language's own name with "_" for "-" (pt_Latn_BR), then without its script (pt_BR), then shortened
-/// part by part (pt_Latn, pt); `:/help/handbook.html`, in English, when no language has a handbook.
+/// part by part (pt_Latn, pt); `:/help/handbook.html`, in English, when no language before the first English
+/// one has a handbook. The game's translations follow the same list (see translationNames).
 QString handbookResource(const QStringList& languages);
 
 /// The window "Varnokel Handbook": the handbook in a read-only text browser, its links followed by Tab and
