@@ -18,6 +18,186 @@
     </message>
 </context>
 <context>
+    <name>Analysis</name>
+    <message>
+        <source>Game Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysing the game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%v of %m positions</source>
+        <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
+        <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 made no costly move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costliest moves</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game ended in a draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow won by 1 spider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Yellow won by %n spiders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Red won by 1 spider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Red won by %n spiders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With best play from the last move on, the game ends in a draw.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With best play from the last move on, Yellow wins by 1 spider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>With best play from the last move on, Yellow wins by %n spiders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With best play from the last move on, Red wins by 1 spider.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>With best play from the last move on, Red wins by %n spiders.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every value is exact.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every value is an estimate.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From move %1 on every value is exact.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The analysis was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is not enough memory to analyse the game.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yellow&apos;s expected margin after each move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 exact point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n exact points</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>estimate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>costly move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+%1</source>
+        <comment>a margin above zero</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2 (see %1 --help)</source>
@@ -982,11 +1162,23 @@ and remembers them. A file named opens the game record it holds.</source>
         <source>Say below the board how the game ends with best play, from %1 empty cells on</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Analyse Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Work out what every move of the game was worth, and show the costliest</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>window::GameForm</name>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analyse this game</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

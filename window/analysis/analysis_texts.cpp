@@ -8,17 +8,9 @@
 #include "window/texts.h"
 
 namespace window::analysis {
-namespace {
 
-// A text with a count, translated with the count (`%n`) so that each language gets its plural forms. English
-// has its forms from the English translation where that is loaded; without one, the source text still reads
-// "spider(s)", and the English singular or plural is put in here. A translated text holds no "(s)", so
-// this leaves it as it is.
-QString counted(QString translated, int n) {
-    return translated.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
-}
-
-}  // namespace
+// English loads no translation: a text whose words change with a count has a text of its own for one, and
+// the plural source (%n, translated with the count into each language's plural forms) for every other count.
 
 QString windowTitle() {
     return QCoreApplication::translate("Analysis", "Game Analysis");
@@ -29,7 +21,7 @@ QString analysingText() {
 }
 
 QString progressFormat() {
-    // %v and %m are the progress bar's: the positions done and all of them.
+    //: The progress bar's text: %v the positions analysed so far, %m all of them.
     return QCoreApplication::translate("Analysis", "%v of %m positions");
 }
 
@@ -38,10 +30,13 @@ QString cancelText() {
 }
 
 QString costlyMoveLine(int number, game::Side mover, game::CellIndex cell, int cost, game::CellIndex best) {
-    return counted(QCoreApplication::translate(
-                       "Analysis", "move %1, %2 at %3: cost %n spider(s); best was %4", nullptr, cost),
-                   cost)
-        .arg(QString::number(number), texts::sideName(mover), texts::cellName(cell), texts::cellName(best));
+    //: One of the costliest moves: its number, the side, the cell it filled and the best cell instead.
+    const QString line =
+        cost == 1 ? QCoreApplication::translate("Analysis", "move %1, %2 at %3: cost 1 spider; best was %4")
+                  : QCoreApplication::translate("Analysis", "move %1, %2 at %3: cost %n spiders; best was %4",
+                                                nullptr, cost);
+    return line.arg(QString::number(number), texts::sideName(mover), texts::cellName(cell),
+                    texts::cellName(best));
 }
 
 QString noCostlyMove(game::Side side) {
@@ -55,37 +50,40 @@ QString costlyMovesTitle() {
 QString summary(bool ended, int yellowLead, int exactFrom) {
     const int margin = yellowLead < 0 ? -yellowLead : yellowLead;
     QString result;
-    if (ended) {
-        result = yellowLead == 0  ? QCoreApplication::translate("Analysis", "The game ended in a draw.")
-                 : yellowLead > 0 ? counted(QCoreApplication::translate(
-                                                "Analysis", "Yellow won by %n spider(s).", nullptr, margin),
-                                            margin)
-                                  : counted(QCoreApplication::translate(
-                                                "Analysis", "Red won by %n spider(s).", nullptr, margin),
-                                            margin);
+    if (ended && yellowLead == 0) {
+        result = QCoreApplication::translate("Analysis", "The game ended in a draw.");
+    } else if (ended) {
+        result = yellowLead > 0
+                     ? (margin == 1 ? QCoreApplication::translate("Analysis", "Yellow won by 1 spider.")
+                                    : QCoreApplication::translate("Analysis", "Yellow won by %n spiders.",
+                                                                  nullptr, margin))
+                     : (margin == 1 ? QCoreApplication::translate("Analysis", "Red won by 1 spider.")
+                                    : QCoreApplication::translate("Analysis", "Red won by %n spiders.",
+                                                                  nullptr, margin));
+    } else if (yellowLead == 0) {
+        result = QCoreApplication::translate(
+            "Analysis", "With best play from the last move on, the game ends in a draw.");
+    } else if (yellowLead > 0) {
+        result = margin == 1
+                     ? QCoreApplication::translate(
+                           "Analysis", "With best play from the last move on, Yellow wins by 1 spider.")
+                     : QCoreApplication::translate(
+                           "Analysis", "With best play from the last move on, Yellow wins by %n spiders.",
+                           nullptr, margin);
     } else {
-        result =
-            yellowLead == 0
-                ? QCoreApplication::translate(
-                      "Analysis", "With best play from the last move on, the game ends in a draw.")
-            : yellowLead > 0
-                ? counted(
-                      QCoreApplication::translate(
-                          "Analysis", "With best play from the last move on, Yellow wins by %n spider(s).",
-                          nullptr, margin),
-                      margin)
-                : counted(QCoreApplication::translate(
-                              "Analysis", "With best play from the last move on, Red wins by %n spider(s).",
-                              nullptr, margin),
-                          margin);
+        result = margin == 1
+                     ? QCoreApplication::translate(
+                           "Analysis", "With best play from the last move on, Red wins by 1 spider.")
+                     : QCoreApplication::translate(
+                           "Analysis", "With best play from the last move on, Red wins by %n spiders.",
+                           nullptr, margin);
     }
     const QString exact =
         exactFrom == 1 ? QCoreApplication::translate("Analysis", "Every value is exact.")
         : exactFrom == 0
             ? QCoreApplication::translate("Analysis", "Every value is an estimate.")
             : QCoreApplication::translate("Analysis", "From move %1 on every value is exact.").arg(exactFrom);
-    return QCoreApplication::translate("Analysis", "%1 %2", "the result, then which values are exact")
-        .arg(result, exact);
+    return texts::sentences(result, exact);
 }
 
 QString cancelledText() {
@@ -115,14 +113,17 @@ QString plotName() {
 QString plotDescription(int moves, int exactPoints, int highest, int highestMove, int lowest,
                         int lowestMove) {
     const QString counts =
-        QCoreApplication::translate("Analysis", "%1; %2", "the moves, then the exact points")
-            .arg(counted(QCoreApplication::translate("Analysis", "%n move(s)", nullptr, moves), moves),
-                 counted(QCoreApplication::translate("Analysis", "%n exact point(s)", nullptr, exactPoints),
-                         exactPoints));
+        //: The moves plotted, then how many of their points are exact.
+        QCoreApplication::translate("Analysis", "%1; %2")
+            .arg(moves == 1 ? QCoreApplication::translate("Analysis", "1 move")
+                            : QCoreApplication::translate("Analysis", "%n moves", nullptr, moves),
+                 exactPoints == 1
+                     ? QCoreApplication::translate("Analysis", "1 exact point")
+                     : QCoreApplication::translate("Analysis", "%n exact points", nullptr, exactPoints));
     return QCoreApplication::translate(
                "Analysis",
-               "%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the "
-               "worst moves.")
+               "%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest "
+               "moves names the worst moves.")
         .arg(counts, signedNumber(highest), QString::number(highestMove), signedNumber(lowest),
              QString::number(lowestMove));
 }
