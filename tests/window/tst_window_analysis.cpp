@@ -200,6 +200,7 @@ void TestWindowAnalysis::menuOpensTheWindow() {
     AnalysisWindow* w = analyseWholeGame();
     QVERIFY(w != nullptr);
     QCOMPARE(analysisWindows(), 1);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Game Analysis"));
     QVERIFY(w->plot()->isVisible());
     QVERIFY(!w->progressBar()->isVisible());
     QCOMPARE(w->plot()->points().size(), std::size_t(99));

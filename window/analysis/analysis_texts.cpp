@@ -12,7 +12,7 @@ namespace window::analysis {
 // English loads no translation: a text whose words change with a count has a text of its own for one, and
 // the plural source (%n, translated with the count into each language's plural forms) for every other count.
 
-QString windowTitle() {
+QString analysisTitle() {
     return QCoreApplication::translate("Analysis", "Game Analysis");
 }
 

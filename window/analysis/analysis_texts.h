@@ -10,7 +10,7 @@
 namespace window::analysis {
 
 /// The window's title: "Game Analysis".
-QString windowTitle();
+QString analysisTitle();
 /// Over the progress bar, and the progress bar's own text: "Analysing the game...", "12 of 61 positions".
 QString analysingText();
 QString progressFormat();

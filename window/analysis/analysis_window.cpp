@@ -32,7 +32,7 @@ constexpr int kMoveRole = Qt::UserRole;
 AnalysisWindow::AnalysisWindow(play::GameController& controller, QWidget* parent)
     : QWidget(parent, Qt::Window), m_controller(controller) {
     setObjectName(QStringLiteral("gameAnalysis"));
-    setWindowTitle(windowTitle());
+    setWindowTitle(analysisTitle());
     auto* layout = new QVBoxLayout(this);
 
     m_summary = new QLabel(this);
