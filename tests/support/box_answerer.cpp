@@ -4,10 +4,12 @@
 #include "box_answerer.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 void BoxAnswerer::shown(QMessageBox& /*box*/) {}
 
@@ -28,6 +30,32 @@ bool BoxAnswerer::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 box->reject();
             }
+        });
+    }
+    return false;
+}
+
+ButtonPresser::ButtonPresser(QString button) : m_button(std::move(button)) {
+    qApp->installEventFilter(this);
+}
+
+ButtonPresser::~ButtonPresser() {
+    qApp->removeEventFilter(this);
+}
+
+bool ButtonPresser::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QMessageBox*>(watched);
+    if (box != nullptr && event->type() == QEvent::Show) {
+        said << box->text();
+        texts << box->text() + u'|' + box->informativeText();
+        QTimer::singleShot(0, box, [this, box] {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text().remove(u'&') == m_button) {
+                    b->click();
+                    return;
+                }
+            }
+            box->reject();
         });
     }
     return false;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 class QMessageBox;
 
@@ -18,4 +20,22 @@ class BoxAnswerer : public QObject {
     /// What a test keeps of a box, as it shows and before it is answered; by default nothing.
     virtual void shown(QMessageBox& box);
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// Installed on the application while it lives: answers each message box with the button of the given text
+/// (its access key aside), or rejects a box that has none, and keeps what each box said: `said` its text,
+/// `texts` its text and informative text joined by '|'.
+class ButtonPresser : public QObject {
+  public:
+    explicit ButtonPresser(QString button);
+    ~ButtonPresser() override;
+
+    QStringList said;
+    QStringList texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QString m_button;
 };

@@ -31,36 +31,6 @@ Q_DECLARE_METATYPE(play::Opponent)
 
 namespace {
 
-// Answers each message box with the button of the given text, and keeps what the boxes said.
-class ButtonPresser : public QObject {
-  public:
-    explicit ButtonPresser(QString button) : m_button(std::move(button)) { qApp->installEventFilter(this); }
-    ~ButtonPresser() override { qApp->removeEventFilter(this); }
-
-    QStringList texts;  // text and informative text of each box
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            texts << box->text() + u'|' + box->informativeText();
-            QTimer::singleShot(0, box, [this, box] {
-                for (QAbstractButton* b : box->buttons()) {
-                    if (b->text().remove(u'&') == m_button) {
-                        b->click();
-                        return;
-                    }
-                }
-                box->reject();
-            });
-        }
-        return false;
-    }
-
-  private:
-    QString m_button;
-};
-
 QStringList titles(const QMenuBar* bar) {
     QStringList names;
     for (const QAction* a : bar->actions()) {

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "app/program.h"
+#include "box_answerer.h"
 #include "play/game_controller.h"
 #include "play/game_record.h"
 #include "play/game_records.h"
@@ -44,35 +45,6 @@ struct Snapshot {
         return s;
     }
     bool operator==(const Snapshot&) const = default;
-};
-
-// A box answerer that presses the button of the given text and remembers what each box said.
-class Presser : public QObject {
-  public:
-    explicit Presser(QString button) : m_button(std::move(button)) { qApp->installEventFilter(this); }
-    ~Presser() override { qApp->removeEventFilter(this); }
-    QStringList said;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* box = qobject_cast<QMessageBox*>(watched);
-        if (box != nullptr && event->type() == QEvent::Show) {
-            said << box->text();
-            QTimer::singleShot(0, box, [this, box] {
-                for (QAbstractButton* b : box->buttons()) {
-                    if (b->text().remove(u'&') == m_button) {
-                        b->click();
-                        return;
-                    }
-                }
-                box->reject();
-            });
-        }
-        return false;
-    }
-
-  private:
-    QString m_button;
 };
 
 }  // namespace
@@ -242,7 +214,7 @@ void TestWindowRecords::unsavedGameIsReplacedOnlyWhenAsked() {
     QGuiApplication::clipboard()->setText(QStringLiteral("1. a1 2. b2"));
     const Snapshot before = Snapshot::of(game());
     {
-        Presser keep(QStringLiteral("Keep This Game"));
+        ButtonPresser keep(QStringLiteral("Keep This Game"));
         m_program->actions().action(window::GameActions::Command::PasteMoves)->trigger();
         QTRY_COMPARE(keep.said.size(), 1);
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
@@ -250,13 +222,13 @@ void TestWindowRecords::unsavedGameIsReplacedOnlyWhenAsked() {
         QVERIFY(Snapshot::of(game()) == before);
     }
     {
-        Presser replace(QStringLiteral("Replace It"));
+        ButtonPresser replace(QStringLiteral("Replace It"));
         m_program->actions().action(window::GameActions::Command::PasteMoves)->trigger();
         QTRY_COMPARE(game().game().moveCounter(), 2);
     }
     QCOMPARE(files().saveTo(path(QStringLiteral("kept.varnokel"))), QString());
     {
-        Presser none(QStringLiteral("Keep This Game"));
+        ButtonPresser none(QStringLiteral("Keep This Game"));
         QGuiApplication::clipboard()->setText(QStringLiteral("1. c3"));
         m_program->actions().action(window::GameActions::Command::PasteMoves)->trigger();
         QCOMPARE(game().game().moveCounter(), 1);
@@ -302,7 +274,7 @@ void TestWindowRecords::recordFromTheCommandLine() {
     QCOMPARE(game().game().moveCounter(), 3);
     // Played on by its players: the computer as Red, at its strength.
     QCOMPARE(game().options(), (play::PlayOptions{play::Opponent::ComputerRed, engine::Level::Easy}));
-    Presser ok(QStringLiteral("OK"));
+    ButtonPresser ok(QStringLiteral("OK"));
     QSignalSpy failed(&files(), &window::GameFiles::failed);
     m_program->openRecord(path(QStringLiteral("nothing-here.varnokel")));
     QCOMPARE(failed.size(), 1);
