@@ -10,10 +10,33 @@ QString PseudoTranslator::translate(const char*, const char* sourceText, const c
 }
 
 QString PseudoTranslator::pseudo(const QString& source) {
-    if (std::none_of(source.begin(), source.end(), [](QChar c) { return c.isLetter(); })) {
+    const auto letter = [](QChar c) { return c.isLetter(); };
+    if (std::none_of(source.begin(), source.end(), letter)) {
         return {};
     }
-    return QChar(kOpen) + source + QString((source.size() + 2) / 3, u'~') + QChar(kClose);
+    // The padding is spread over the words, each taking its share by where it ends, as a translation's
+    // words run longer; a word without letters (a placeholder, a number) takes none.
+    const qsizetype padding = (source.size() + 2) / 3;
+    QString result{QChar(kOpen)};
+    qsizetype given = 0;
+    qsizetype start = 0;
+    while (start < source.size()) {
+        qsizetype end = start;
+        while (end < source.size() && source[end].isSpace() == source[start].isSpace()) {
+            ++end;
+        }
+        const QStringView part = QStringView(source).sliced(start, end - start);
+        result += part;
+        if (std::any_of(part.begin(), part.end(), letter)) {
+            const qsizetype due = (padding * end + source.size() / 2) / source.size();
+            result += QString(due - given, u'~');
+            given = due;
+        }
+        start = end;
+    }
+    result += QString(padding - given, u'~');
+    result += QChar(kClose);
+    return result;
 }
 
 bool PseudoTranslator::marked(const QString& text) {

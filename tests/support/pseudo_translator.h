@@ -7,9 +7,9 @@
 #include <QTranslator>
 
 /// Translates every source text that has a letter in it, of every context, into a marked form about a third
-/// longer: "Start Game" becomes "⟦Start Game~~~~⟧". Placeholders (%1, %n) stay as they are, so the values
-/// put in land inside the marks. A shown text with letters outside every pair of marks did not go through
-/// translation, or was pieced together from parts outside it.
+/// longer, its words lengthened: "Start Game" becomes "⟦Start~~ Game~~⟧". Placeholders (%1, %n) stay as they
+/// are, so the values put in land inside the marks. A shown text with letters outside every pair of marks did
+/// not go through translation, or was pieced together from parts outside it.
 class PseudoTranslator : public QTranslator {
   public:
     static constexpr char16_t kOpen = u'⟦';

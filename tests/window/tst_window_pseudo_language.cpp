@@ -15,15 +15,20 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
 #include "app/program.h"
+#include "clipped_texts.h"
 #include "play/game_controller.h"
 #include "pseudo_translator.h"
+#include "window/controls/caption_button.h"
+#include "window/controls/caption_label.h"
 #include "window/controls/frame_control.h"
+#include "window/controls/wrapped_label.h"
 #include "window/game_actions.h"
 #include "window/game_form.h"
 #include "window/main_window.h"
@@ -171,6 +176,8 @@ class TestWindowPseudoLanguage : public QObject {
     void initTestCase();
     void cleanupTestCase();
     void everyTextTranslated();
+    void noCaptionClipped_data();
+    void noCaptionClipped();
 
   private:
     void collect(QWidget* root) {
@@ -292,6 +299,98 @@ void TestWindowPseudoLanguage::everyTextTranslated() {
     m_unmarked.found.removeDuplicates();
     qInfo("%d texts read", m_unmarked.checked);
     QVERIFY2(m_unmarked.found.isEmpty(), qPrintable(m_unmarked.found.join(u'\n')));
+}
+
+namespace {
+
+// How a caption is drawn where it is not in its control's own font: "Frame4: 9 px, wrapped".
+QString fittedCaption(const QWidget* control) {
+    QFont font = control->font();
+    bool wraps = false;
+    if (const auto* frame = qobject_cast<const window::FrameControl*>(control)) {
+        font = frame->captionFont();
+        wraps = frame->captionWraps();
+    } else if (const auto* button = qobject_cast<const window::CaptionButton*>(control)) {
+        font = button->captionFont();
+        wraps = button->captionWraps();
+    } else if (const auto* label = qobject_cast<const window::CaptionLabel*>(control)) {
+        font = label->captionFont();
+        wraps = label->captionWraps() && !label->wordWrap();
+    } else if (const auto* wrapped = qobject_cast<const window::WrappedLabel*>(control)) {
+        font = wrapped->captionFont();
+    }
+    if (font == control->font() && !wraps) {
+        return {};
+    }
+    return QStringLiteral("%1: %2 px of %3%4")
+        .arg(control->objectName())
+        .arg(font.pixelSize())
+        .arg(control->font().pixelSize())
+        .arg(wraps ? QStringLiteral(", wrapped") : QString());
+}
+
+}  // namespace
+
+void TestWindowPseudoLanguage::noCaptionClipped_data() {
+    QTest::addColumn<bool>("pseudo");
+    QTest::newRow("English") << false;
+    QTest::newRow("pseudo-language") << true;
+}
+
+// No caption of the form runs out of its control, nor a text of the result box or a title of the menu bar:
+// in English each as it always was, in the longer pseudo-language wrapped or smaller. English keeps every
+// control's own font.
+void TestWindowPseudoLanguage::noCaptionClipped() {
+    QFETCH(bool, pseudo);
+    m_program.reset();
+    if (!pseudo) {
+        QCoreApplication::removeTranslator(&m_translator);
+    }
+    const auto restore = qScopeGuard([&] {
+        m_program.reset();
+        if (!pseudo) {
+            QCoreApplication::installTranslator(&m_translator);
+        }
+    });
+    m_program = std::make_unique<app::Program>();
+    window::MainWindow& window = m_program->window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(PseudoTranslator::marked(m_program->form().controls().get<QPushButton>(u"Command1")->text()),
+             pseudo);
+
+    const window::BuiltControls& controls = m_program->form().controls();
+    QStringList fitted;
+    for (int i = 0; i < controls.count(); ++i) {
+        const QString fit = fittedCaption(controls.at(i).widget);
+        if (!fit.isEmpty()) {
+            fitted << fit;
+        }
+    }
+    if (pseudo) {
+        qInfo("fitted: %s", qPrintable(fitted.join(QStringLiteral("; "))));
+    } else {
+        QVERIFY2(fitted.isEmpty(), qPrintable(fitted.join(u'\n')));
+    }
+    QList<ClippedText> clipped = clippedTexts(&window);
+
+    // The scores at their widest, and the result box over them.
+    play::GameController& game = m_program->controller();
+    std::vector<game::CellIndex> cells;
+    for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
+        if (game::isPlayable(i)) {
+            cells.push_back(i);
+        }
+    }
+    const game::CellIndex last = cells.back();
+    cells.pop_back();
+    QVERIFY(game.openGame(cells));
+    window_clicks::clickCell(m_program->form(), last);
+    QMessageBox* result = nullptr;
+    QTRY_VERIFY((result = shownWindow<QMessageBox>()) != nullptr);
+    clipped << clippedTexts(&window) << clippedTexts(result);
+    result->accept();
+    QVERIFY2(clipped.isEmpty(), qPrintable(describe(clipped)));
 }
 
 QTEST_MAIN(TestWindowPseudoLanguage)

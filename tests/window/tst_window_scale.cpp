@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -14,6 +15,8 @@
 #include <memory>
 
 #include "app/program.h"
+#include "clipped_texts.h"
+#include "pseudo_translator.h"
 #include "window/controls/cell_mark.h"
 #include "window/controls/focus_ring.h"
 #include "window/controls/frame_control.h"
@@ -107,6 +110,8 @@ class TestWindowScale : public QObject {
     void controlsAtTheirScaledPlaces();
     void textsFit_data() { addFactorRows(); }
     void textsFit();
+    void noCaptionClipped_data();
+    void noCaptionClipped();
     void picturesFromTheMatchingRendering_data();
     void picturesFromTheMatchingRendering();
     void cursorAtTheScreensScale_data() { addFactorRows(); }
@@ -225,6 +230,35 @@ void TestWindowScale::textsFit() {
     }
     // The heading, two scores, the instructions, the button and four frames.
     QCOMPARE(checked, 9);
+}
+
+void TestWindowScale::noCaptionClipped_data() {
+    QTest::addColumn<qreal>("factor");
+    QTest::addColumn<bool>("pseudo");
+    for (const qreal factor : kFactors) {
+        QTest::newRow(qPrintable(QStringLiteral("English at %1x").arg(factor))) << factor << false;
+        QTest::newRow(qPrintable(QStringLiteral("pseudo-language at %1x").arg(factor))) << factor << true;
+    }
+}
+
+// No caption runs out of its control on this screen's font metrics, in English nor in a language a third
+// longer, whose captions wrap or are made smaller to fit.
+void TestWindowScale::noCaptionClipped() {
+    QFETCH(qreal, factor);
+    QFETCH(bool, pseudo);
+    PseudoTranslator translator;
+    if (pseudo) {
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto removed = qScopeGuard([&] {
+        m_form = nullptr;
+        m_program.reset();
+        QCoreApplication::removeTranslator(&translator);
+    });
+    GameForm* form = showOn(factor);
+    QVERIFY(form != nullptr);
+    const QList<ClippedText> clipped = clippedTexts(form->window());
+    QVERIFY2(clipped.isEmpty(), qPrintable(describe(clipped)));
 }
 
 void TestWindowScale::picturesFromTheMatchingRendering_data() {

@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <algorithm>
 
 namespace window {
 namespace {
@@ -51,13 +52,35 @@ void FrameControl::setAppearance(Appearance appearance) {
     }
 }
 
+QRect FrameControl::captionArea() const {
+    int room = height();
+    for (const QObject* child : children()) {
+        if (const auto* control = qobject_cast<const QWidget*>(child);
+            control != nullptr && !control->isHidden() && !control->isWindow()) {
+            room = std::min(room, control->y());
+        }
+    }
+    const int margin = kCaptionLeft + kCaptionGap;
+    return {margin, 0, std::max(0, width() - 2 * margin), std::max(0, room)};
+}
+
+const text_fit::Fit& FrameControl::captionFit() const {
+    return m_fit.fit(m_title, font(), captionArea(), Qt::AlignLeft | Qt::AlignTop, this);
+}
+
 QRect FrameControl::captionRect() const {
     if (m_title.isEmpty()) {
         return {};
     }
-    const QFontMetrics metrics = fontMetrics();
-    const int width = metrics.horizontalAdvance(m_title) + 2 * kCaptionGap;
-    return {kCaptionLeft, 0, width, metrics.height()};
+    const text_fit::Fit& fit = captionFit();
+    const QFontMetrics metrics(fit.font, const_cast<FrameControl*>(this));
+    if (!fit.wrap) {
+        const int width = metrics.horizontalAdvance(m_title) + 2 * kCaptionGap;
+        return {kCaptionLeft, 0, width, metrics.height()};
+    }
+    const QRect text =
+        metrics.boundingRect(captionArea(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+    return {kCaptionLeft, 0, text.width() + 2 * kCaptionGap, text.height()};
 }
 
 void FrameControl::paintEvent(QPaintEvent*) {
@@ -75,10 +98,19 @@ void FrameControl::paintEvent(QPaintEvent*) {
     if (caption.isEmpty()) {
         return;
     }
+    const text_fit::Fit& fit = captionFit();
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(captionColour);
-    painter.drawText(caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0),
-                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
+    if (fit.font != font()) {
+        painter.setFont(fit.font);
+    }
+    if (fit.wrap) {
+        // Broken into lines as measured: in the whole room, from the same left edge.
+        painter.drawText(captionArea(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_title);
+    } else {
+        painter.drawText(caption.adjusted(kCaptionGap, 0, -kCaptionGap, 0),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_title);
+    }
 }
 
 }  // namespace window

@@ -8,6 +8,8 @@
 #include <QtMath>
 #include <algorithm>
 
+#include "window/controls/text_fit.h"
+
 namespace window {
 namespace {
 
@@ -63,15 +65,48 @@ QSize WrappedLabel::minimumSizeHint() const {
     return sizeHint();
 }
 
+// Whether the text wrapped at `area`'s width in `font` keeps within it, its lines closed up to the font's own
+// spacing, or to their own height where glyphs of a font standing in for some characters make them taller.
+bool WrappedLabel::fitsAt(const QFont& font, const QRectF& area) const {
+    QTextLayout layout(text(), font, const_cast<WrappedLabel*>(this));
+    const qreal spacing = QFontMetricsF(font, const_cast<WrappedLabel*>(this)).lineSpacing();
+    layOut(layout, area.width(), spacing, alignment());
+    qreal height = 0;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.naturalTextWidth() > area.width()) {
+            return false;
+        }
+        height += std::max(spacing, line.height());
+    }
+    return height <= area.height();
+}
+
+QFont WrappedLabel::captionFont() const {
+    const QRectF area = contentsRect();
+    if (fitsAt(font(), area)) {
+        return font();
+    }
+    return text_fit::largestFitting(font(), [&](const QFont& font) { return fitsAt(font, area); });
+}
+
 void WrappedLabel::paintEvent(QPaintEvent*) {
     const QRect area = contentsRect();
-    QTextLayout layout(text(), font(), this);
+    // A text too long for the label even with its lines closed up (a translation's) is shown smaller, its
+    // lines as far apart for their size.
+    const QFont shown = captionFont();
     qreal pitch = linePitch();
+    if (shown != font()) {
+        pitch *= shown.pixelSize() > 0 && font().pixelSize() > 0
+                     ? qreal(shown.pixelSize()) / font().pixelSize()
+                     : shown.pointSizeF() / font().pointSizeF();
+    }
+    QTextLayout layout(text(), shown, this);
     layOut(layout, area.width(), pitch, alignment());
     // Lines that would run past the bottom close up, down to the font's own spacing, so that no text is cut.
     const qreal fitting = area.height() / qreal(std::max(1, layout.lineCount()));
     if (fitting < pitch) {
-        pitch = std::max(fitting, QFontMetricsF(font(), this).lineSpacing());
+        pitch = std::max(fitting, QFontMetricsF(shown, this).lineSpacing());
         layOut(layout, area.width(), pitch, alignment());
     }
     QPainter painter(this);

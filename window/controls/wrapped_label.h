@@ -25,12 +25,18 @@ class WrappedLabel : public QLabel {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    /// The font the text is drawn in: the label's own, or where the text does not fit the label even with
+    /// its lines closed up to the font's own spacing (a translation's), the largest smaller size at which it
+    /// does (see text_fit::largestFitting).
+    QFont captionFont() const;
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
     /// The height the text takes when wrapped at `width`.
     qreal textHeight(qreal width) const;
+    bool fitsAt(const QFont& font, const QRectF& area) const;
 
     qreal m_linePitch = 0;
 };

@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
@@ -18,6 +17,8 @@
 #include "border/morph_border.h"
 #include "border/ole_color.h"
 #include "border/property_bag.h"
+#include "window/controls/caption_button.h"
+#include "window/controls/caption_label.h"
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/controls/picture.h"
@@ -86,7 +87,7 @@ QWidget* makeLabel(const ControlDescription& d, const Context& c, border::Drawin
         }
         label = wrapped;
     } else {
-        label = new QLabel(c.parent);
+        label = new CaptionLabel(c.parent);
     }
     label->setTextFormat(Qt::PlainText);
     label->setText(c.text);
@@ -110,7 +111,7 @@ QWidget* makeImage(const ControlDescription& d, const Context& c, border::Drawin
 }
 
 QWidget* makePushButton(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
-    auto* button = new QPushButton(c.text, c.parent);
+    auto* button = new CaptionButton(c.text, c.parent);
     button->setAutoDefault(false);
     if (d.backColor || d.foreColor) {
         setColours(button, QPalette::Button, colour(d.backColor, kButtonFace, c), QPalette::ButtonText,
