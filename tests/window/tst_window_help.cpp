@@ -19,6 +19,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QTranslator>
 #include <QtTest>
 #include <memory>
 
@@ -225,6 +226,7 @@ class TestWindowHelp : public QObject {
 
     void keyInTable_data();
     void keyInTable();
+    void startKeyFollowsItsCaption();
     void tableReadAsTable();
     void handbookAndTableListTheSameKeys();
     void everyShortcutOfTheWindowListed();
@@ -672,6 +674,30 @@ void TestWindowHelp::keyInTable_data() {
 }
 
 // The table has a row for the key, in the desktop's own words for it, under its group, with what it does.
+// The start button's key is Alt with its caption's marked letter in the language shown, not always Alt+S.
+void TestWindowHelp::startKeyFollowsItsCaption() {
+    class French : public QTranslator {
+      public:
+        QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                          int /*n*/) const override {
+            return qstrcmp(context, "GameWindow") == 0 && qstrcmp(source, "&Start Game") == 0
+                       ? QStringLiteral("&Commencer")
+                       : QString();
+        }
+        bool isEmpty() const override { return false; }
+    } french;
+    const std::span<const window::help::KeyEntry> keys = window::help::keyList();
+    const auto start = std::find_if(keys.begin(), keys.end(),
+                                    [](const window::help::KeyEntry& e) { return e.caption != nullptr; });
+    QVERIFY(start != keys.end());
+    QCOMPARE(window::help::keyOf(*start), Qt::ALT | Qt::Key_S);
+    QCoreApplication::installTranslator(&french);
+    QCOMPARE(window::help::keyOf(*start), Qt::ALT | Qt::Key_C);
+    QCOMPARE(window::help::keyName(*start),
+             QKeySequence(Qt::ALT | Qt::Key_C).toString(QKeySequence::NativeText));
+    QCoreApplication::removeTranslator(&french);
+}
+
 void TestWindowHelp::keyInTable() {
     QFETCH(QString, group);
     QFETCH(QKeyCombination, key);

@@ -46,7 +46,8 @@ constexpr std::array kKeys{
              QT_TRANSLATE_NOOP("Help", "New Game: clear the board and start again")},
     KeyEntry{Game, Qt::ALT | Qt::Key_S,
              QT_TRANSLATE_NOOP(
-                 "Help", "Start Game: the window's button, which also clears the board and starts again")},
+                 "Help", "Start Game: the window's button, which also clears the board and starts again"),
+             QT_TRANSLATE_NOOP("GameWindow", "&Start Game")},
     KeyEntry{Game, Qt::CTRL | Qt::Key_Z,
              QT_TRANSLATE_NOOP("Help",
                                "Take Back: take back your last move (against the computer, its reply too)")},
@@ -98,8 +99,17 @@ QString groupTitle(KeyGroup group) {
     return QCoreApplication::translate("Help", "Menus");
 }
 
+QKeyCombination keyOf(const KeyEntry& entry) {
+    if (entry.caption == nullptr) {
+        return entry.key;
+    }
+    const QKeySequence mnemonic =
+        QKeySequence::mnemonic(QCoreApplication::translate("GameWindow", entry.caption));
+    return mnemonic.isEmpty() ? entry.key : mnemonic[0];
+}
+
 QString keyName(const KeyEntry& entry) {
-    return QKeySequence(entry.key).toString(QKeySequence::NativeText);
+    return QKeySequence(keyOf(entry)).toString(QKeySequence::NativeText);
 }
 
 QString actionText(const KeyEntry& entry) {

@@ -15,8 +15,12 @@ enum class KeyGroup { Board, Game, View, Help, Menus };
 /// One key and what it does. `action` is the English text, marked for translation in the "Help" context.
 struct KeyEntry {
     KeyGroup group;
+    /// The key in English.
     QKeyCombination key;
     const char* action;
+    /// For a button's access key: the button's caption (in the form's "GameWindow" context), whose marked
+    /// letter, with Alt, is the key in the language shown; null for every other key.
+    const char* caption = nullptr;
 };
 
 /// Every key of the game, grouped, each group in one run; no key appears twice.
@@ -24,6 +28,8 @@ std::span<const KeyEntry> keyList();
 
 /// The group's title, translated: "On the board", "Game", ...
 QString groupTitle(KeyGroup group);
+/// The key in the language shown: `key`, or for a button's access key Alt with its caption's marked letter.
+QKeyCombination keyOf(const KeyEntry& entry);
 /// The key as the desktop writes it ("Ctrl+Shift+Z"; "Num+Enter" for the keypad's Enter).
 QString keyName(const KeyEntry& entry);
 /// What the key does, translated.
