@@ -21,173 +21,173 @@
     <name>Analysis</name>
     <message>
         <source>Game Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>対局の解析</translation>
     </message>
     <message>
         <source>Analysing the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>対局を解析しています...</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
         <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v / %m 局面</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>中止(&amp;C)</translation>
     </message>
     <message>
         <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
         <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手、%2 %3：1 匹の損、最善手は %4</translation>
     </message>
     <message numerus="yes">
         <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>第 %1 手、%2 %3：%n 匹の損、最善手は %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 made no costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に損な手はありませんでした</translation>
     </message>
     <message>
         <source>Costliest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>いちばん損な手</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>対局は引き分けで終わりました。</translation>
     </message>
     <message>
         <source>Yellow won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>黄が 1 匹差で勝ちました。</translation>
     </message>
     <message numerus="yes">
         <source>Yellow won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>黄が %n 匹差で勝ちました。</numerusform>
         </translation>
     </message>
     <message>
         <source>Red won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>赤が 1 匹差で勝ちました。</translation>
     </message>
     <message numerus="yes">
         <source>Red won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>赤が %n 匹差で勝ちました。</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, the game ends in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の手から双方が最善を尽くすと、対局は引き分けで終わります。</translation>
     </message>
     <message>
         <source>With best play from the last move on, Yellow wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の手から双方が最善を尽くすと、黄が 1 匹差で勝ちます。</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Yellow wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最後の手から双方が最善を尽くすと、黄が %n 匹差で勝ちます。</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, Red wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の手から双方が最善を尽くすと、赤が 1 匹差で勝ちます。</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Red wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>最後の手から双方が最善を尽くすと、赤が %n 匹差で勝ちます。</numerusform>
         </translation>
     </message>
     <message>
         <source>Every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての値が正確です。</translation>
     </message>
     <message>
         <source>Every value is an estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての値が推定です。</translation>
     </message>
     <message>
         <source>From move %1 on every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手以降はすべての値が正確です。</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>解析を中止しました。</translation>
     </message>
     <message>
         <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>対局が変わったため、解析を止めました。今の対局を解析するには「対局を解析」を選んでください。</translation>
     </message>
     <message>
         <source>There is not enough memory to analyse the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>対局を解析するためのメモリが足りません。</translation>
     </message>
     <message>
         <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>この解析のあと対局が変わりました。今の対局を解析するには「対局を解析」を選んでください。</translation>
     </message>
     <message>
         <source>Yellow&apos;s expected margin after each move</source>
-        <translation type="unfinished"></translation>
+        <translation>各手のあとの黄の予想差</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2</translation>
     </message>
     <message>
         <source>1 move</source>
-        <translation type="unfinished"></translation>
+        <translation>1 手</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 手</numerusform>
         </translation>
     </message>
     <message>
         <source>1 exact point</source>
-        <translation type="unfinished"></translation>
+        <translation>正確な点 1 個</translation>
     </message>
     <message numerus="yes">
         <source>%n exact points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>正確な点 %n 個</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、最高は第 %3 手のあとの %2、最低は第 %5 手のあとの %4。いちばん損な手の一覧に最も悪い手が載っています。</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>正確</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>推定</translation>
     </message>
     <message>
         <source>costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>損な手</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手（%2 %3）のあと：黄の差 %4、正確</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 手（%2 %3）のあと：黄の差 %4、推定</translation>
     </message>
     <message>
         <source>+%1</source>
         <comment>a margin above zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -1153,11 +1153,11 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
-        <translation type="unfinished"></translation>
+        <translation>対局を解析(&amp;A)</translation>
     </message>
     <message>
         <source>Work out what every move of the game was worth, and show the costliest</source>
-        <translation type="unfinished"></translation>
+        <translation>対局の各手の価値を計算し、いちばん損な手を示します</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1168,7 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
-        <translation type="unfinished"></translation>
+        <translation>この対局を解析(&amp;A)</translation>
     </message>
 </context>
 <context>

@@ -21,180 +21,180 @@
     <name>Analysis</name>
     <message>
         <source>Game Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelanalyse</translation>
     </message>
     <message>
         <source>Analysing the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel wordt geanalyseerd...</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
         <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v van %m posities</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afbreken</translation>
     </message>
     <message>
         <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
         <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zet %1, %2 op %3: kostte 1 spin; het beste was %4</translation>
     </message>
     <message numerus="yes">
         <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>zet %1, %2 op %3: kostte %n spin; het beste was %4</numerusform>
+            <numerusform>zet %1, %2 op %3: kostte %n spinnen; het beste was %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 made no costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 deed geen dure zet</translation>
     </message>
     <message>
         <source>Costliest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Duurste zetten</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel eindigde gelijk.</translation>
     </message>
     <message>
         <source>Yellow won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geel won met 1 spin verschil.</translation>
     </message>
     <message numerus="yes">
         <source>Yellow won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geel won met %n spin verschil.</numerusform>
+            <numerusform>Geel won met %n spinnen verschil.</numerusform>
         </translation>
     </message>
     <message>
         <source>Red won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rood won met 1 spin verschil.</translation>
     </message>
     <message numerus="yes">
         <source>Red won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rood won met %n spin verschil.</numerusform>
+            <numerusform>Rood won met %n spinnen verschil.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, the game ends in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met het beste spel vanaf de laatste zet eindigt het spel gelijk.</translation>
     </message>
     <message>
         <source>With best play from the last move on, Yellow wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met het beste spel vanaf de laatste zet wint Geel met 1 spin verschil.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Yellow wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Met het beste spel vanaf de laatste zet wint Geel met %n spin verschil.</numerusform>
+            <numerusform>Met het beste spel vanaf de laatste zet wint Geel met %n spinnen verschil.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, Red wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met het beste spel vanaf de laatste zet wint Rood met 1 spin verschil.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Red wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Met het beste spel vanaf de laatste zet wint Rood met %n spin verschil.</numerusform>
+            <numerusform>Met het beste spel vanaf de laatste zet wint Rood met %n spinnen verschil.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke waarde is exact.</translation>
     </message>
     <message>
         <source>Every value is an estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke waarde is een schatting.</translation>
     </message>
     <message>
         <source>From move %1 on every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanaf zet %1 is elke waarde exact.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>De analyse is afgebroken.</translation>
     </message>
     <message>
         <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is veranderd, dus de analyse is gestopt. Kies ‘Spel analyseren’ om het spel te analyseren zoals het nu is.</translation>
     </message>
     <message>
         <source>There is not enough memory to analyse the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen om het spel te analyseren.</translation>
     </message>
     <message>
         <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het spel is veranderd sinds deze analyse. Kies ‘Spel analyseren’ om het te analyseren zoals het nu is.</translation>
     </message>
     <message>
         <source>Yellow&apos;s expected margin after each move</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwacht verschil voor Geel na elke zet</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>1 move</source>
-        <translation type="unfinished"></translation>
+        <translation>1 zet</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zet</numerusform>
+            <numerusform>%n zetten</numerusform>
         </translation>
     </message>
     <message>
         <source>1 exact point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 exact punt</translation>
     </message>
     <message numerus="yes">
         <source>%n exact points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n exact punt</numerusform>
+            <numerusform>%n exacte punten</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; hoogste %2 na zet %3, laagste %4 na zet %5. De lijst met duurste zetten noemt de slechtste zetten.</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>exact</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>schatting</translation>
     </message>
     <message>
         <source>costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>dure zet</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zet %1, %2 op %3: verschil voor Geel %4, exact</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Na zet %1, %2 op %3: verschil voor Geel %4, geschat</translation>
     </message>
     <message>
         <source>+%1</source>
         <comment>a margin above zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -1164,11 +1164,11 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spel anal&amp;yseren</translation>
     </message>
     <message>
         <source>Work out what every move of the game was worth, and show the costliest</source>
-        <translation type="unfinished"></translation>
+        <translation>Berekenen wat elke zet van het spel waard was, en de duurste tonen</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1179,7 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit spel anal&amp;yseren</translation>
     </message>
 </context>
 <context>

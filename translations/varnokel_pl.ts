@@ -21,187 +21,187 @@
     <name>Analysis</name>
     <message>
         <source>Game Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza gry</translation>
     </message>
     <message>
         <source>Analysing the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Analizowanie gry...</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
         <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v z %m pozycji</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anuluj</translation>
     </message>
     <message>
         <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
         <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ruch %1, %2 – %3: kosztował 1 pająka; najlepsze pole: %4</translation>
     </message>
     <message numerus="yes">
         <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ruch %1, %2 – %3: kosztował %n pająka; najlepsze pole: %4</numerusform>
+            <numerusform>ruch %1, %2 – %3: kosztował %n pająki; najlepsze pole: %4</numerusform>
+            <numerusform>ruch %1, %2 – %3: kosztował %n pająków; najlepsze pole: %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 made no costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie wykonał żadnego kosztownego ruchu</translation>
     </message>
     <message>
         <source>Costliest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Najkosztowniejsze ruchy</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się remisem.</translation>
     </message>
     <message>
         <source>Yellow won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Żółty wygrał o 1 pająka.</translation>
     </message>
     <message numerus="yes">
         <source>Yellow won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Żółty wygrał o %n pająka.</numerusform>
+            <numerusform>Żółty wygrał o %n pająki.</numerusform>
+            <numerusform>Żółty wygrał o %n pająków.</numerusform>
         </translation>
     </message>
     <message>
         <source>Red won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Czerwony wygrał o 1 pająka.</translation>
     </message>
     <message numerus="yes">
         <source>Red won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Czerwony wygrał o %n pająka.</numerusform>
+            <numerusform>Czerwony wygrał o %n pająki.</numerusform>
+            <numerusform>Czerwony wygrał o %n pająków.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, the game ends in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy najlepszej grze od ostatniego ruchu gra kończy się remisem.</translation>
     </message>
     <message>
         <source>With best play from the last move on, Yellow wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy najlepszej grze od ostatniego ruchu Żółty wygrywa o 1 pająka.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Yellow wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Żółty wygrywa o %n pająka.</numerusform>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Żółty wygrywa o %n pająki.</numerusform>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Żółty wygrywa o %n pająków.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, Red wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy najlepszej grze od ostatniego ruchu Czerwony wygrywa o 1 pająka.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Red wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Czerwony wygrywa o %n pająka.</numerusform>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Czerwony wygrywa o %n pająki.</numerusform>
+            <numerusform>Przy najlepszej grze od ostatniego ruchu Czerwony wygrywa o %n pająków.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda wartość jest dokładna.</translation>
     </message>
     <message>
         <source>Every value is an estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każda wartość jest szacunkowa.</translation>
     </message>
     <message>
         <source>From move %1 on every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Od ruchu %1 każda wartość jest dokładna.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Analiza została anulowana.</translation>
     </message>
     <message>
         <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra się zmieniła, więc jej analiza została przerwana. Wybierz „Analizuj grę”, aby przeanalizować grę w obecnym stanie.</translation>
     </message>
     <message>
         <source>There is not enough memory to analyse the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało pamięci, aby przeanalizować grę.</translation>
     </message>
     <message>
         <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gra zmieniła się od czasu tej analizy. Wybierz „Analizuj grę”, aby przeanalizować ją w obecnym stanie.</translation>
     </message>
     <message>
         <source>Yellow&apos;s expected margin after each move</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwana przewaga Żółtego po każdym ruchu</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>1 move</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ruch</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
         </translation>
     </message>
     <message>
         <source>1 exact point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 dokładny punkt</translation>
     </message>
     <message numerus="yes">
         <source>%n exact points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dokładny punkt</numerusform>
+            <numerusform>%n dokładne punkty</numerusform>
+            <numerusform>%n dokładnych punktów</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; najwyżej %2 po ruchu %3, najniżej %4 po ruchu %5. Lista najkosztowniejszych ruchów wskazuje najgorsze ruchy.</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>dokładnie</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>szacunkowo</translation>
     </message>
     <message>
         <source>costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>kosztowny ruch</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ruchu %1, %2 – %3: przewaga Żółtego %4, dokładnie</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>Po ruchu %1, %2 – %3: przewaga Żółtego %4, szacunkowo</translation>
     </message>
     <message>
         <source>+%1</source>
         <comment>a margin above zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -1175,11 +1175,11 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizuj grę</translation>
     </message>
     <message>
         <source>Work out what every move of the game was worth, and show the costliest</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblicz, ile był wart każdy ruch gry, i pokaż najkosztowniejsze</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1190,7 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Analizuj tę grę</translation>
     </message>
 </context>
 <context>

@@ -21,187 +21,187 @@
     <name>Analysis</name>
     <message>
         <source>Game Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ партии</translation>
     </message>
     <message>
         <source>Analysing the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Идёт анализ партии...</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
         <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v из %m позиций</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
         <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ход %1, %2 — %3: стоил 1 паука; лучший ход: %4</translation>
     </message>
     <message numerus="yes">
         <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ход %1, %2 — %3: стоил %n паука; лучший ход: %4</numerusform>
+            <numerusform>ход %1, %2 — %3: стоил %n паука; лучший ход: %4</numerusform>
+            <numerusform>ход %1, %2 — %3: стоил %n пауков; лучший ход: %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 made no costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не сделали ни одного дорогого хода</translation>
     </message>
     <message>
         <source>Costliest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Самые дорогие ходы</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия закончилась вничью.</translation>
     </message>
     <message>
         <source>Yellow won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Жёлтые выиграли с перевесом в 1 паука.</translation>
     </message>
     <message numerus="yes">
         <source>Yellow won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Жёлтые выиграли с перевесом в %n паука.</numerusform>
+            <numerusform>Жёлтые выиграли с перевесом в %n паука.</numerusform>
+            <numerusform>Жёлтые выиграли с перевесом в %n пауков.</numerusform>
         </translation>
     </message>
     <message>
         <source>Red won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Красные выиграли с перевесом в 1 паука.</translation>
     </message>
     <message numerus="yes">
         <source>Red won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Красные выиграли с перевесом в %n паука.</numerusform>
+            <numerusform>Красные выиграли с перевесом в %n паука.</numerusform>
+            <numerusform>Красные выиграли с перевесом в %n пауков.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, the game ends in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>При лучшей игре начиная с последнего хода партия закончится вничью.</translation>
     </message>
     <message>
         <source>With best play from the last move on, Yellow wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>При лучшей игре начиная с последнего хода Жёлтые выиграют с перевесом в 1 паука.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Yellow wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>При лучшей игре начиная с последнего хода Жёлтые выиграют с перевесом в %n паука.</numerusform>
+            <numerusform>При лучшей игре начиная с последнего хода Жёлтые выиграют с перевесом в %n паука.</numerusform>
+            <numerusform>При лучшей игре начиная с последнего хода Жёлтые выиграют с перевесом в %n пауков.</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, Red wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>При лучшей игре начиная с последнего хода Красные выиграют с перевесом в 1 паука.</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Red wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>При лучшей игре начиная с последнего хода Красные выиграют с перевесом в %n паука.</numerusform>
+            <numerusform>При лучшей игре начиная с последнего хода Красные выиграют с перевесом в %n паука.</numerusform>
+            <numerusform>При лучшей игре начиная с последнего хода Красные выиграют с перевесом в %n пауков.</numerusform>
         </translation>
     </message>
     <message>
         <source>Every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все значения точные.</translation>
     </message>
     <message>
         <source>Every value is an estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все значения — оценки.</translation>
     </message>
     <message>
         <source>From move %1 on every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начиная с хода %1 все значения точные.</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Анализ отменён.</translation>
     </message>
     <message>
         <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия изменилась, поэтому её анализ остановлен. Выберите «Анализ партии», чтобы проанализировать партию в её нынешнем виде.</translation>
     </message>
     <message>
         <source>There is not enough memory to analyse the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для анализа партии.</translation>
     </message>
     <message>
         <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия изменилась после этого анализа. Выберите «Анализ партии», чтобы проанализировать её в нынешнем виде.</translation>
     </message>
     <message>
         <source>Yellow&apos;s expected margin after each move</source>
-        <translation type="unfinished"></translation>
+        <translation>Ожидаемый перевес Жёлтых после каждого хода</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>1 move</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ход</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ход</numerusform>
+            <numerusform>%n хода</numerusform>
+            <numerusform>%n ходов</numerusform>
         </translation>
     </message>
     <message>
         <source>1 exact point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 точное значение</translation>
     </message>
     <message numerus="yes">
         <source>%n exact points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n точное значение</numerusform>
+            <numerusform>%n точных значения</numerusform>
+            <numerusform>%n точных значений</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; максимум %2 после хода %3, минимум %4 после хода %5. Список самых дорогих ходов называет худшие ходы.</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>точно</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>оценка</translation>
     </message>
     <message>
         <source>costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>дорогой ход</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>После хода %1, %2 — %3: перевес Жёлтых %4, точно</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>После хода %1, %2 — %3: перевес Жёлтых %4, оценка</translation>
     </message>
     <message>
         <source>+%1</source>
         <comment>a margin above zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -1175,11 +1175,11 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Анализ партии</translation>
     </message>
     <message>
         <source>Work out what every move of the game was worth, and show the costliest</source>
-        <translation type="unfinished"></translation>
+        <translation>Вычислить, чего стоил каждый ход партии, и показать самые дорогие</translation>
     </message>
 </context>
 <context>
@@ -1190,7 +1190,7 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Проанализировать эту партию</translation>
     </message>
 </context>
 <context>

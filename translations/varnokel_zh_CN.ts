@@ -21,173 +21,173 @@
     <name>Analysis</name>
     <message>
         <source>Game Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>对局分析</translation>
     </message>
     <message>
         <source>Analysing the game...</source>
-        <translation type="unfinished"></translation>
+        <translation>正在分析对局...</translation>
     </message>
     <message>
         <source>%v of %m positions</source>
         <extracomment>The progress bar&apos;s text: %v the positions analysed so far, %m all of them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%v / %m 个局面</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>move %1, %2 at %3: cost 1 spider; best was %4</source>
         <extracomment>One of the costliest moves: its number, the side, the cell it filled and the best cell instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步，%2 %3：损失 1 只蜘蛛；最佳为 %4</translation>
     </message>
     <message numerus="yes">
         <source>move %1, %2 at %3: cost %n spiders; best was %4</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>第 %1 步，%2 %3：损失 %n 只蜘蛛；最佳为 %4</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 made no costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 没有走出代价大的步</translation>
     </message>
     <message>
         <source>Costliest moves</source>
-        <translation type="unfinished"></translation>
+        <translation>代价最大的步</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>对局以平局结束。</translation>
     </message>
     <message>
         <source>Yellow won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>黄方领先 1 只蜘蛛获胜。</translation>
     </message>
     <message numerus="yes">
         <source>Yellow won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>黄方领先 %n 只蜘蛛获胜。</numerusform>
         </translation>
     </message>
     <message>
         <source>Red won by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>红方领先 1 只蜘蛛获胜。</translation>
     </message>
     <message numerus="yes">
         <source>Red won by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>红方领先 %n 只蜘蛛获胜。</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, the game ends in a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>若从最后一步起双方都走最佳，对局将以平局结束。</translation>
     </message>
     <message>
         <source>With best play from the last move on, Yellow wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>若从最后一步起双方都走最佳，黄方将领先 1 只蜘蛛获胜。</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Yellow wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>若从最后一步起双方都走最佳，黄方将领先 %n 只蜘蛛获胜。</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play from the last move on, Red wins by 1 spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>若从最后一步起双方都走最佳，红方将领先 1 只蜘蛛获胜。</translation>
     </message>
     <message numerus="yes">
         <source>With best play from the last move on, Red wins by %n spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>若从最后一步起双方都走最佳，红方将领先 %n 只蜘蛛获胜。</numerusform>
         </translation>
     </message>
     <message>
         <source>Every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有数值都是精确的。</translation>
     </message>
     <message>
         <source>Every value is an estimate.</source>
-        <translation type="unfinished"></translation>
+        <translation>所有数值都是估计值。</translation>
     </message>
     <message>
         <source>From move %1 on every value is exact.</source>
-        <translation type="unfinished"></translation>
+        <translation>从第 %1 步起所有数值都是精确的。</translation>
     </message>
     <message>
         <source>The analysis was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>分析已取消。</translation>
     </message>
     <message>
         <source>The game changed, so its analysis stopped. Choose Analyse Game to analyse the game as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>对局已改变，因此分析已停止。要分析当前的对局，请选择“分析对局”。</translation>
     </message>
     <message>
         <source>There is not enough memory to analyse the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法分析对局。</translation>
     </message>
     <message>
         <source>The game has changed since this analysis. Choose Analyse Game to analyse it as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>此次分析之后对局已改变。要分析当前的对局，请选择“分析对局”。</translation>
     </message>
     <message>
         <source>Yellow&apos;s expected margin after each move</source>
-        <translation type="unfinished"></translation>
+        <translation>每步之后黄方的预计差距</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>The moves plotted, then how many of their points are exact.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1；%2</translation>
     </message>
     <message>
         <source>1 move</source>
-        <translation type="unfinished"></translation>
+        <translation>1 步</translation>
     </message>
     <message numerus="yes">
         <source>%n moves</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 步</numerusform>
         </translation>
     </message>
     <message>
         <source>1 exact point</source>
-        <translation type="unfinished"></translation>
+        <translation>1 个精确点</translation>
     </message>
     <message numerus="yes">
         <source>%n exact points</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个精确点</numerusform>
         </translation>
     </message>
     <message>
         <source>%1; highest %2 after move %3, lowest %4 after move %5. The list of costliest moves names the worst moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；最高 %2（第 %3 步后），最低 %4（第 %5 步后）。代价最大的步列表列出了最差的几步。</translation>
     </message>
     <message>
         <source>exact</source>
-        <translation type="unfinished"></translation>
+        <translation>精确</translation>
     </message>
     <message>
         <source>estimate</source>
-        <translation type="unfinished"></translation>
+        <translation>估计</translation>
     </message>
     <message>
         <source>costly move</source>
-        <translation type="unfinished"></translation>
+        <translation>代价大的步</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, exact</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步（%2 %3）之后：黄方差距 %4，精确</translation>
     </message>
     <message>
         <source>After move %1, %2 at %3: Yellow&apos;s margin %4, estimated</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 步（%2 %3）之后：黄方差距 %4，估计</translation>
     </message>
     <message>
         <source>+%1</source>
         <comment>a margin above zero</comment>
-        <translation type="unfinished"></translation>
+        <translation>+%1</translation>
     </message>
 </context>
 <context>
@@ -1153,11 +1153,11 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
-        <translation type="unfinished"></translation>
+        <translation>分析对局(&amp;A)</translation>
     </message>
     <message>
         <source>Work out what every move of the game was worth, and show the costliest</source>
-        <translation type="unfinished"></translation>
+        <translation>计算对局中每一步的价值，并显示代价最大的几步</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1168,7 @@ and remembers them. A file named opens the game record it holds.</source>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
-        <translation type="unfinished"></translation>
+        <translation>分析此对局(&amp;A)</translation>
     </message>
 </context>
 <context>
