@@ -49,7 +49,7 @@ och kommer ihåg dem. En angiven fil öppnas som partifil.</translation>
     <message>
         <source>level</source>
         <extracomment>The value of --level, as the help shows it: --level &lt;level&gt;.</extracomment>
-        <translation>nivå</translation>
+        <translation>svårighetsgrad</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
