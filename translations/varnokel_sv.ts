@@ -5,16 +5,16 @@
     <name>Access</name>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>kolumn %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>rad %1</translation>
     </message>
     <message>
         <source>Place spider</source>
         <extracomment>The action an assistive tool offers on an empty cell.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Placera spindel</translation>
     </message>
 </context>
 <context>
@@ -201,966 +201,969 @@
     <name>CommandLine</name>
     <message>
         <source>%1: %2 (see %1 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 (se %1 --help)</translation>
     </message>
     <message>
         <source>The nearest-neighbour spider game: two people at one window, or one person against the computer.
 The choices given here hold for this run only; the Play menu changes them for the next games
 and remembers them. A file named opens the game record it holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spindelspelet om närmaste grannar: två personer vid ett fönster, eller en person mot datorn.
+Valen som görs här gäller bara den här körningen; menyn Spela ändrar dem för kommande partier
+och kommer ihåg dem. En angiven fil öppnas som partifil.</translation>
     </message>
     <message>
         <source>The side the computer plays: red, yellow, or none for two people.</source>
         <extracomment>red, yellow and none stay as they are: the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sidan som datorn spelar: red (Röd), yellow (Gul) eller none för två personer.</translation>
     </message>
     <message>
         <source>side</source>
         <extracomment>The value of --computer, as the help shows it: --computer &lt;side&gt;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sida</translation>
     </message>
     <message>
         <source>The computer&apos;s strength: easy, medium or hard.</source>
         <extracomment>easy, medium and hard stay as they are: the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datorns svårighetsgrad: easy (Lätt), medium (Medel) eller hard (Svår).</translation>
     </message>
     <message>
         <source>level</source>
         <extracomment>The value of --level, as the help shows it: --level &lt;level&gt;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>svårighetsgrad</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa den här hjälpen och avsluta.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa versionen och avsluta.</translation>
     </message>
     <message>
         <source>file</source>
         <extracomment>The argument&apos;s name in the help&apos;s list of arguments.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fil</translation>
     </message>
     <message>
         <source>A game record to open, as the Game menu&apos;s Save Game writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>En partifil att öppna, som Spara parti i menyn Parti skriver den.</translation>
     </message>
     <message>
         <source>[file]</source>
         <extracomment>The argument as the help&apos;s usage line shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[fil]</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>värde saknas efter &apos;%1&apos;</translation>
     </message>
     <message>
         <source>unknown option %1</source>
-        <translation type="unfinished"></translation>
+        <translation>okänd flagga %1</translation>
     </message>
     <message>
         <source>unexpected argument %1</source>
-        <translation type="unfinished"></translation>
+        <translation>oväntat argument %1</translation>
     </message>
     <message>
         <source>--computer takes red, yellow or none, not %1</source>
         <extracomment>red, yellow and none stay as they are: the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--computer tar red, yellow eller none, inte %1</translation>
     </message>
     <message>
         <source>--level takes easy, medium or hard, not %1</source>
         <extracomment>easy, medium and hard stay as they are: the option takes them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--level tar easy, medium eller hard, inte %1</translation>
     </message>
     <message>
         <source>Usage: %1 [options] [file]
 </source>
         <extracomment>The help&apos;s first line; &quot;[file]&quot; as given for the argument above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Användning: %1 [flaggor] [fil]
+</translation>
     </message>
 </context>
 <context>
     <name>GameRecord</name>
     <message>
         <source>The text is not valid UTF-8 here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texten är inte giltig UTF-8 här.</translation>
     </message>
     <message>
         <source>A carriage return stands here without a line feed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Här står en vagnretur utan radmatning.</translation>
     </message>
     <message>
         <source>The move number %1. is not followed by its move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragnumret %1. följs inte av sitt drag.</translation>
     </message>
     <message>
         <source>“%1” is neither a move nor a move number such as “12.”.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är varken ett drag eller ett dragnummer som ”12.”.</translation>
     </message>
     <message>
         <source>The move number %1. stands before move %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dragnumret %1. står före drag %2.</translation>
     </message>
     <message>
         <source>Moves are written in lower case: %1, not %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag skrivs med små bokstäver: %1, inte %2.</translation>
     </message>
     <message>
         <source>“%1” is not a cell of the board: the columns run from a to j, the rows from 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är ingen ruta på brädet: kolumnerna går från a till j, raderna från 1 till 10.</translation>
     </message>
     <message>
         <source>“%1” is not a move: a move names a cell, such as e5.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inget drag: ett drag anger en ruta, till exempel e5.</translation>
     </message>
     <message>
         <source>Move %1, %2, is one too many: the board is full after %3 moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1, %2, är ett för mycket: brädet är fullt efter %3 drag.</translation>
     </message>
     <message>
         <source>Move %1, %2, is on a cell that is already filled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1, %2, är på en ruta som redan är upptagen.</translation>
     </message>
     <message>
         <source>A header line “Key: value” or the blank line before the moves was expected here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Här väntades en huvudrad ”Nyckel: värde” eller den tomma raden före dragen.</translation>
     </message>
     <message>
         <source>The header “%1” holds a control character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudraden ”%1” innehåller ett styrtecken.</translation>
     </message>
     <message>
         <source>Unknown header “%1”: header keys are case-sensitive; did you mean “%2”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd huvudrad ”%1”: nycklarna skiljer på stora och små bokstäver; menade du ”%2”?</translation>
     </message>
     <message>
         <source>Unknown header “%1”: the headers are Format, Date, Yellow, Red, Result, Event and Comment, and other programs&apos; own begin with X-.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänd huvudrad ”%1”: huvudraderna är Format, Date, Yellow, Red, Result, Event och Comment, och andra programs egna börjar med X-.</translation>
     </message>
     <message>
         <source>The header begins with “Format: %1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudet börjar med ”Format: %1”.</translation>
     </message>
     <message>
         <source>The header “%1” is given twice; the first is on line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudraden ”%1” finns två gånger; den första står på rad %2.</translation>
     </message>
     <message>
         <source>The header “%1” is longer than %2 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudraden ”%1” är längre än %2 tecken.</translation>
     </message>
     <message>
         <source>“%1” is not a format version.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är ingen formatversion.</translation>
     </message>
     <message>
         <source>Format version %1 is not known; this program reads version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatversion %1 är okänd; det här programmet läser version %2.</translation>
     </message>
     <message>
         <source>“%1” is not a date: write it as 2026-03-14T15:09:26+01:00, or with Z for UTC.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inget datum: skriv det som 2026-03-14T15:09:26+01:00, eller med Z för UTC.</translation>
     </message>
     <message>
         <source>“%1” is not a player: write person, person and a name, or computer easy, medium or hard.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är ingen spelare: skriv person, person och ett namn, eller computer easy, medium eller hard.</translation>
     </message>
     <message>
         <source>“%1” is not a result: write the winner first, as in Red 63 : Yellow 37, or Draw 50 : 50, or unfinished after 37 moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>”%1” är inget resultat: skriv vinnaren först, som i Red 63 : Yellow 37, eller Draw 50 : 50, eller unfinished after 37 moves.</translation>
     </message>
     <message>
         <source>This is not a Varnokel game record: it does not begin with the line “%1”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här är ingen partifil för Varnokel: den börjar inte med raden ”%1”.</translation>
     </message>
     <message>
         <source>The record ends before the blank line that opens its moves.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partifilen slutar före den tomma raden som inleder dragen.</translation>
     </message>
     <message>
         <source>The header has no “%1:” line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudet saknar raden ”%1:”.</translation>
     </message>
     <message>
         <source>The result says “%1”, but the moves give “%2”.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatet säger ”%1”, men dragen ger ”%2”.</translation>
     </message>
     <message>
         <source>The result says “%1”, but the number of moves that follow is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultatet säger ”%1”, men antalet drag som följer är %2.</translation>
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1: %2</translation>
     </message>
     <message>
         <source>Line %1, column %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Rad %1, kolumn %2: %3</translation>
     </message>
     <message>
         <source>The date %1 cannot be written: it lies outside the years 1 to 9999 or its offset from UTC is not whole minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datumet %1 kan inte skrivas: det ligger utanför åren 1 till 9999, eller dess avvikelse från UTC är inte hela minuter.</translation>
     </message>
     <message>
         <source>A player is neither a person with a name that can be written nor the computer at a strength.</source>
-        <translation type="unfinished"></translation>
+        <translation>En spelare är varken en person med ett namn som kan skrivas eller datorn på en svårighetsgrad.</translation>
     </message>
     <message>
         <source>The event or the comment holds a line break or another control character, begins or ends with white space, or is longer than %1 characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Evenemanget eller kommentaren innehåller en radbrytning eller ett annat styrtecken, börjar eller slutar med blanktecken eller är längre än %1 tecken.</translation>
     </message>
     <message>
         <source>The header “%1” cannot be written: its key is not X- followed by letters, digits and dashes, it is given twice, or its value breaks the rules of a text header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudraden ”%1” kan inte skrivas: dess nyckel är inte X- följt av bokstäver, siffror och bindestreck, den finns två gånger, eller dess värde bryter mot reglerna för en texthuvudrad.</translation>
     </message>
     <message>
         <source>Move %1 is not a legal move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag %1 är inget tillåtet drag.</translation>
     </message>
     <message>
         <source>The file is %1 bytes long; a game record holds at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är %1 byte lång; en partifil rymmer högst %2.</translation>
     </message>
     <message>
         <source>The text is %1 characters long; moves take at most %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Texten är %1 tecken lång; drag tar högst %2.</translation>
     </message>
 </context>
 <context>
     <name>GameWindow</name>
     <message>
         <source>gradient border</source>
-        <translation type="unfinished"></translation>
+        <translation>toningskant</translation>
     </message>
     <message>
         <source>Next To Move Spider</source>
-        <translation type="unfinished"></translation>
+        <translation>Spindel på tur</translation>
     </message>
     <message>
         <source>next to move</source>
-        <translation type="unfinished"></translation>
+        <translation>på tur</translation>
     </message>
     <message>
         <source>Game Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Poäng</translation>
     </message>
     <message>
         <source>&amp;Start Game</source>
         <extracomment>The form&apos;s button; its access key (Alt+key) must differ from the menu bar&apos;s titles&apos; keys.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starta parti</translation>
     </message>
     <message>
         <source>red score</source>
-        <translation type="unfinished"></translation>
+        <translation>Röds poäng</translation>
     </message>
     <message>
         <source>yellow score</source>
-        <translation type="unfinished"></translation>
+        <translation>Guls poäng</translation>
     </message>
     <message>
         <source>red spider</source>
-        <translation type="unfinished"></translation>
+        <translation>röd spindel</translation>
     </message>
     <message>
         <source>yellow spider</source>
-        <translation type="unfinished"></translation>
+        <translation>gul spindel</translation>
     </message>
     <message>
         <source>       100 Moves Game Board</source>
         <extracomment>The board&apos;s caption; its leading spaces place it on the frame, keep as many.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>       Spelbräde för 100 drag</translation>
     </message>
     <message>
         <source>How To Play Instructions</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du</translation>
     </message>
     <message>
         <source>instructions picture</source>
-        <translation type="unfinished"></translation>
+        <translation>bild till instruktionerna</translation>
     </message>
     <message>
         <source>The nearest neighbour spiders change colour when placed diagonally or next to the opposing coloured spider. The spider that wins is the one that is most prevailent at the end.</source>
-        <translation type="unfinished"></translation>
+        <translation>En placerad spindel vänder den andra färgens spindlar i rutorna intill, även diagonalt, till sin färg. Den färg som har flest spindlar i slutet vinner.</translation>
     </message>
     <message>
         <source>A  GAME  FOR  TOLVERANE MEMBERS</source>
         <extracomment>The window&apos;s heading, in capitals with two spaces between words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ETT  SPEL  FÖR  TOLVERANES MEDLEMMAR</translation>
     </message>
     <message>
         <source> Nearest Neighbour Varnokel Game</source>
         <extracomment>The window&apos;s title, its leading space included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Varnokel – spelet om närmaste grannar</translation>
     </message>
 </context>
 <context>
     <name>Help</name>
     <message>
         <source>About Varnokel</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Varnokel</translation>
     </message>
     <message>
         <source>Varnokel</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnokel</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>A board game of spiders for two people, or for one against the computer: every spider you place turns the other colour&apos;s spiders around it into yours.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett brädspel med spindlar för två personer, eller för en mot datorn: varje spindel du placerar vänder den andra färgens spindlar runt omkring till din färg.</translation>
     </message>
     <message>
         <source>Copyright © 2026 The Varnokel developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © 2026 Varnokels utvecklare</translation>
     </message>
     <message>
         <source>Varnokel is free software: you can share and change it under the terms of the &lt;a href=&quot;%1&quot;&gt;GNU General Public License&lt;/a&gt;, version 3 or (at your option) any later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnokel är fri programvara: du får dela och ändra den enligt villkoren i &lt;a href=&quot;%1&quot;&gt;GNU General Public License&lt;/a&gt;, version 3 eller (om du vill) någon senare version.</translation>
     </message>
     <message>
         <source>Built with Qt %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggd med Qt %1</translation>
     </message>
     <message>
         <source>Built with Qt %1, running with Qt %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Byggd med Qt %1, körs med Qt %2</translation>
     </message>
     <message>
         <source>The Varnokel icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Varnokels ikon</translation>
     </message>
     <message>
         <source>Varnokel Handbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbok för Varnokel</translation>
     </message>
     <message>
         <source>Handbook</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbok</translation>
     </message>
     <message>
         <source>Move the focus cell one row up</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta fokusrutan en rad uppåt</translation>
     </message>
     <message>
         <source>Move the focus cell one row down</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta fokusrutan en rad nedåt</translation>
     </message>
     <message>
         <source>Move the focus cell one column to the left</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta fokusrutan en kolumn åt vänster</translation>
     </message>
     <message>
         <source>Move the focus cell one column to the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta fokusrutan en kolumn åt höger</translation>
     </message>
     <message>
         <source>Go to the first cell of the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till radens första ruta</translation>
     </message>
     <message>
         <source>Go to the last cell of the row</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till radens sista ruta</translation>
     </message>
     <message>
         <source>Go to the first cell of the board, row 1, column 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till brädets första ruta, rad 1, kolumn 1</translation>
     </message>
     <message>
         <source>Go to the last cell of the board, row 10, column 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till brädets sista ruta, rad 10, kolumn 10</translation>
     </message>
     <message>
         <source>Place a spider on the focus cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Placera en spindel i fokusrutan</translation>
     </message>
     <message>
         <source>Move the keyboard focus onto the board, or off it to the next control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta tangentbordsfokus till brädet, eller därifrån till nästa kontroll</translation>
     </message>
     <message>
         <source>Move the keyboard focus onto the board, or off it to the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta tangentbordsfokus till brädet, eller därifrån till föregående kontroll</translation>
     </message>
     <message>
         <source>New Game: clear the board and start again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt parti: töm brädet och börja om</translation>
     </message>
     <message>
         <source>Start Game: the window&apos;s button, which also clears the board and starts again</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta parti: knappen i fönstret, som också tömmer brädet och börjar om</translation>
     </message>
     <message>
         <source>Take Back: take back your last move (against the computer, its reply too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra drag: ångra ditt senaste drag (mot datorn även dess svar)</translation>
     </message>
     <message>
         <source>Redo: make a taken-back move again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om drag: gör om ett ångrat drag</translation>
     </message>
     <message>
         <source>Suggest a Move: a green ring marks a good move for the side to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Föreslå drag: en grön ring markerar ett bra drag för den sida som står på tur</translation>
     </message>
     <message>
         <source>Save Game: keep the game in a game record file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara parti: spara partiet i en partifil</translation>
     </message>
     <message>
         <source>Open Game: open a game record file</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna parti: öppna en partifil</translation>
     </message>
     <message>
         <source>Quit: close the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta: stäng spelet</translation>
     </message>
     <message>
         <source>Show Menu Bar: show or hide the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa menyrad: visa eller dölj menyraden</translation>
     </message>
     <message>
         <source>Handbook: how to play, in full</source>
-        <translation type="unfinished"></translation>
+        <translation>Handbok: hur man spelar, utförligt</translation>
     </message>
     <message>
         <source>Close the handbook or the list of keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng handboken eller listan med kortkommandon</translation>
     </message>
     <message>
         <source>Go to the menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till menyraden</translation>
     </message>
     <message>
         <source>Go to the menu bar: press Alt and let go of it</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till menyraden: tryck på Alt och släpp</translation>
     </message>
     <message>
         <source>Open the game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna spelmenyn</translation>
     </message>
     <message>
         <source>On the board</source>
-        <translation type="unfinished"></translation>
+        <translation>På brädet</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjälp</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyer</translation>
     </message>
     <message>
         <source>Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Tangent</translation>
     </message>
     <message>
         <source>Action</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärd</translation>
     </message>
     <message>
         <source>Varnokel Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon i Varnokel</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortkommandon</translation>
     </message>
 </context>
 <context>
     <name>Texts</name>
     <message>
         <source>row %1, column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>rad %1, kolumn %2</translation>
     </message>
     <message>
         <source>yellow spider</source>
-        <translation type="unfinished"></translation>
+        <translation>gul spindel</translation>
     </message>
     <message>
         <source>red spider</source>
-        <translation type="unfinished"></translation>
+        <translation>röd spindel</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>tom</translation>
     </message>
     <message>
         <source>row %1, column %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>rad %1, kolumn %2, %3</translation>
     </message>
     <message>
         <source>Yellow</source>
         <extracomment>A side of the game, as in &quot;Yellow to move&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gul</translation>
     </message>
     <message>
         <source>Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>two sentences</comment>
         <extracomment>Two sentences one after the other; a language that writes none between sentences leaves out the space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Lätt</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Svår</translation>
     </message>
     <message>
         <source>From the next game on, the computer plays Red at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Från nästa parti spelar datorn Röd på svårighetsgraden %1.</translation>
     </message>
     <message>
         <source>From the next game on, the computer plays Yellow at %1 and moves first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Från nästa parti spelar datorn Gul på svårighetsgraden %1 och gör första draget.</translation>
     </message>
     <message>
         <source>From the next game on, two people play at this window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Från nästa parti spelar två personer vid det här fönstret.</translation>
     </message>
     <message>
         <source>Red %1 : Yellow %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd %1 : Gul %2.</translation>
     </message>
     <message>
         <source>Yellow %1 : Red %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gul %1 : Röd %2.</translation>
     </message>
     <message>
         <source>%1 A draw against the computer (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Oavgjort mot datorn (%2).</translation>
     </message>
     <message>
         <source>%1 The computer (%2) wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Datorn (%2) vinner.</translation>
     </message>
     <message>
         <source>%1 You win against the computer (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Du vinner mot datorn (%2).</translation>
     </message>
     <message>
         <source>WINNER:  The Red Spider !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>VINNARE:  Den röda spindeln!!!</translation>
     </message>
     <message>
         <source>WINNER:  The Yellow Spider !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>VINNARE:  Den gula spindeln!!!</translation>
     </message>
     <message>
         <source>The Match is A DRAW !!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet slutar OAVGJORT!!!</translation>
     </message>
     <message>
         <source> and the victorious winner is ... </source>
         <extracomment>The title of the result box, its leading and trailing space included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> och den segerrika vinnaren är ... </translation>
     </message>
     <message>
         <source> What an INCREDIBLE MATCH !!!</source>
         <extracomment>The title of the result box when the game is drawn, its leading space included.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Vilket OTROLIGT PARTI!!!</translation>
     </message>
     <message>
         <source>next to move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>på tur: %1</translation>
     </message>
     <message>
         <source>Save Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara parti</translation>
     </message>
     <message>
         <source>Open Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna parti</translation>
     </message>
     <message>
         <source>Varnokel games</source>
-        <translation type="unfinished"></translation>
+        <translation>Partifiler för Varnokel</translation>
     </message>
     <message>
         <source>All files</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla filer</translation>
     </message>
     <message>
         <source>The game could not be saved to %1: %2. It is still here, as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet kunde inte sparas i %1: %2. Det finns kvar här, som det var.</translation>
     </message>
     <message>
         <source>%1 could not be opened as a game: %2. The game on the board is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kunde inte öppnas som ett parti: %2. Partiet på brädet är som det var.</translation>
     </message>
     <message>
         <source>The clipboard holds no game to play: %1. The game on the board is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urklipp innehåller inget parti att spela: %1. Partiet på brädet är som det var.</translation>
     </message>
     <message>
         <source>its moves cannot be played</source>
-        <translation type="unfinished"></translation>
+        <translation>dess drag kan inte spelas</translation>
     </message>
     <message>
         <source>Replace the game in progress?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersätta det pågående partiet?</translation>
     </message>
     <message>
         <source>The game on the board has not been saved; it is lost when another takes its place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet på brädet har inte sparats; det går förlorat när ett annat tar dess plats.</translation>
     </message>
     <message>
         <source>&amp;Keep This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behåll det här partiet</translation>
     </message>
     <message>
         <source>&amp;Replace It</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ersätt det</translation>
     </message>
     <message>
         <source>Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Drag</translation>
     </message>
     <message>
         <source>Game and moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti och drag</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Början</translation>
     </message>
     <message numerus="yes">
         <source>%1. Yellow %2 (turned %n)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. Gul %2 (vände %n)</numerusform>
+            <numerusform>%1. Gul %2 (vände %n)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1. Red %2 (turned %n)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1. Röd %2 (vände %n)</numerusform>
+            <numerusform>%1. Röd %2 (vände %n)</numerusform>
         </translation>
     </message>
     <message>
         <source>last move</source>
-        <translation type="unfinished"></translation>
+        <translation>senaste draget</translation>
     </message>
     <message>
         <source>turned by the last move</source>
-        <translation type="unfinished"></translation>
+        <translation>vänd av senaste draget</translation>
     </message>
     <message>
         <source>suggested move</source>
-        <translation type="unfinished"></translation>
+        <translation>föreslaget drag</translation>
     </message>
     <message>
         <source>last move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>senaste draget: %1</translation>
     </message>
     <message>
         <source>suggested move: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>föreslaget drag: %1</translation>
     </message>
     <message>
         <source>yellow score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Guls poäng: %1</translation>
     </message>
     <message>
         <source>red score: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Röds poäng: %1</translation>
     </message>
 </context>
 <context>
     <name>window::BestPlayLine</name>
     <message>
         <source>Best play</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa spel</translation>
     </message>
     <message numerus="yes">
         <source>With best play Yellow wins by %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Med bästa spel vinner Gul med %n poäng</numerusform>
+            <numerusform>Med bästa spel vinner Gul med %n poäng</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>With best play Red wins by %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Med bästa spel vinner Röd med %n poäng</numerusform>
+            <numerusform>Med bästa spel vinner Röd med %n poäng</numerusform>
         </translation>
     </message>
     <message>
         <source>With best play the game is a draw</source>
-        <translation type="unfinished"></translation>
+        <translation>Med bästa spel slutar partiet oavgjort</translation>
     </message>
     <message>
         <source>Best play is worked out from %1 empty cells on</source>
-        <translation type="unfinished"></translation>
+        <translation>Bästa spel räknas ut från %1 tomma rutor</translation>
     </message>
 </context>
 <context>
     <name>window::GameActions</name>
     <message>
         <source>The Computer Plays &amp;Red</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorn spelar &amp;Röd</translation>
     </message>
     <message>
         <source>The Computer Plays &amp;Yellow</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorn spelar &amp;Gul</translation>
     </message>
     <message>
         <source>&amp;Another Person</source>
-        <translation type="unfinished"></translation>
+        <translation>En &amp;annan person</translation>
     </message>
     <message>
         <source>&amp;Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lätt</translation>
     </message>
     <message>
         <source>&amp;Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medel</translation>
     </message>
     <message>
         <source>&amp;Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svår</translation>
     </message>
     <message>
         <source>A computer that overlooks good moves now and then: beatable by a beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>En dator som då och då missar bra drag: går att slå för en nybörjare</translation>
     </message>
     <message>
         <source>A computer that looks two moves ahead and sometimes settles for less</source>
-        <translation type="unfinished"></translation>
+        <translation>En dator som tänker två drag framåt och ibland nöjer sig med mindre</translation>
     </message>
     <message>
         <source>The computer at its strongest, exact in the last moves of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorn när den är som starkast, felfri i ett partis sista drag</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nytt parti</translation>
     </message>
     <message>
         <source>Clear the board and start again, Yellow to move</source>
-        <translation type="unfinished"></translation>
+        <translation>Töm brädet och börja om, Gul på tur</translation>
     </message>
     <message>
         <source>&amp;Take Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ångra drag</translation>
     </message>
     <message>
         <source>Take back your last move (against the computer, its reply too)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ångra ditt senaste drag (mot datorn även dess svar)</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gör om drag</translation>
     </message>
     <message>
         <source>Make the move taken back again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör om det ångrade draget</translation>
     </message>
     <message>
         <source>S&amp;uggest a Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Föreslå drag</translation>
     </message>
     <message>
         <source>Ring a good move for the side to move in green</source>
-        <translation type="unfinished"></translation>
+        <translation>Ringa in ett bra drag för den sida som står på tur med grönt</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avsluta</translation>
     </message>
     <message>
         <source>Close the game</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng spelet</translation>
     </message>
     <message>
         <source>&amp;Save Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spara parti...</translation>
     </message>
     <message>
         <source>Keep the game in a file, to open or share later</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara partiet i en fil, för att öppna eller dela senare</translation>
     </message>
     <message>
         <source>&amp;Open Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Öppna parti...</translation>
     </message>
     <message>
         <source>Open a game kept in a file, at its last position</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna ett parti som sparats i en fil, vid dess sista ställning</translation>
     </message>
     <message>
         <source>&amp;Copy Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiera drag</translation>
     </message>
     <message>
         <source>Put the game&apos;s moves on the clipboard as text</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg partiets drag på urklipp som text</translation>
     </message>
     <message>
         <source>&amp;Paste Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Klistra &amp;in drag</translation>
     </message>
     <message>
         <source>Play the moves on the clipboard, a move list or a whole game record</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela dragen på urklipp, en draglista eller en hel partifil</translation>
     </message>
     <message>
         <source>Varnokel &amp;Handbook</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Handbok för Varnokel</translation>
     </message>
     <message>
         <source>How to play: the rules, the keys, the computer, records and settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Så spelar du: reglerna, tangenterna, datorn, partifiler och inställningar</translation>
     </message>
     <message>
         <source>&amp;Keyboard Shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kortkommandon</translation>
     </message>
     <message>
         <source>Every key of the game in one table</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla tangenter i spelet i en tabell</translation>
     </message>
     <message>
         <source>&amp;About Varnokel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Varnokel</translation>
     </message>
     <message>
         <source>The game&apos;s version and licence</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelets version och licens</translation>
     </message>
     <message>
         <source>Game Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelmeny</translation>
     </message>
     <message>
         <source>&amp;Animate Turning Spiders</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Animera vända spindlar</translation>
     </message>
     <message>
         <source>Let the spiders a move turns turn briefly, so that you see what changed</source>
-        <translation type="unfinished"></translation>
+        <translation>Låt spindlarna som ett drag vänder vändas i en kort animation, så att du ser vad som ändrades</translation>
     </message>
     <message>
         <source>&amp;Mark Last Move</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Markera senaste draget</translation>
     </message>
     <message>
         <source>Mark the last move and the spiders it turned until the next move</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera senaste draget och spindlarna det vände fram till nästa drag</translation>
     </message>
     <message>
         <source>Show Scores &amp;During the Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;poäng under partiet</translation>
     </message>
     <message>
         <source>Count the spiders after every move, not only at the end</source>
-        <translation type="unfinished"></translation>
+        <translation>Räkna spindlarna efter varje drag, inte bara i slutet</translation>
     </message>
     <message>
         <source>Move &amp;List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Draglista</translation>
     </message>
     <message>
         <source>List the game&apos;s moves beside the board; choose one to see its position</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista partiets drag bredvid brädet; välj ett för att se dess ställning</translation>
     </message>
     <message>
         <source>Show Menu &amp;Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa m&amp;enyrad</translation>
     </message>
     <message>
         <source>Show or hide the menu bar; Ctrl+M brings it back</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa eller dölj menyraden; Ctrl+M tar tillbaka den</translation>
     </message>
     <message>
         <source>&amp;Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Motståndare</translation>
     </message>
     <message>
         <source>Opponent</source>
-        <translation type="unfinished"></translation>
+        <translation>Motståndare</translation>
     </message>
     <message>
         <source>S&amp;trength</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;vårighetsgrad</translation>
     </message>
     <message>
         <source>Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Svårighetsgrad</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Parti</translation>
     </message>
     <message>
         <source>Game menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelmeny</translation>
     </message>
     <message>
         <source>&amp;Game</source>
         <extracomment>A menu bar title; its access key must not be the one of the window&apos;s Start Game button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parti</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <extracomment>A menu bar title; its access key must not be the one of the window&apos;s Start Game button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sp&amp;ela</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>A menu bar title; its access key must not be the one of the window&apos;s Start Game button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Visa</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>A menu bar title; its access key must not be the one of the window&apos;s Start Game button.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjälp</translation>
     </message>
     <message>
         <source>Start a new game now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta ett nytt parti nu?</translation>
     </message>
     <message>
         <source>%1 If you keep playing this game, it goes on as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Om du fortsätter det här partiet går det vidare som det är.</translation>
     </message>
     <message>
         <source>&amp;Keep This Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Behåll det här partiet</translation>
     </message>
     <message>
         <source>Start &amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Starta &amp;nytt parti</translation>
     </message>
     <message>
         <source>Show B&amp;est Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa &amp;bästa spel</translation>
     </message>
     <message>
         <source>Say below the board how the game ends with best play, from %1 empty cells on</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa under brädet hur partiet slutar med bästa spel, från %1 tomma rutor</translation>
     </message>
     <message>
         <source>&amp;Analyse Game</source>
@@ -1175,7 +1178,7 @@ and remembers them. A file named opens the game record it holds.</source>
     <name>window::GameForm</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Analyse this game</source>
@@ -1186,79 +1189,79 @@ and remembers them. A file named opens the game record it holds.</source>
     <name>window::GameStatus</name>
     <message>
         <source>Yellow to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gul står på tur.</translation>
     </message>
     <message>
         <source>Red to move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd står på tur.</translation>
     </message>
     <message>
         <source>Game over: Yellow %1, Red %2, a draw.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet är slut: Gul %1, Röd %2, oavgjort.</translation>
     </message>
     <message>
         <source>Game over: Yellow %1, Red %2, Yellow wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet är slut: Gul %1, Röd %2, Gul vinner.</translation>
     </message>
     <message>
         <source>Game over: Yellow %1, Red %2, Red wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partiet är slut: Gul %1, Röd %2, Röd vinner.</translation>
     </message>
     <message>
         <source>Yellow at %1 turned no red spiders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gul på %1 vände inga röda spindlar.</translation>
     </message>
     <message>
         <source>Yellow at %1 turned 1 red spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gul på %1 vände 1 röd spindel.</translation>
     </message>
     <message numerus="yes">
         <source>Yellow at %1 turned %n red spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Gul på %1 vände %n röd spindel.</numerusform>
+            <numerusform>Gul på %1 vände %n röda spindlar.</numerusform>
         </translation>
     </message>
     <message>
         <source>Red at %1 turned no yellow spiders.</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd på %1 vände inga gula spindlar.</translation>
     </message>
     <message>
         <source>Red at %1 turned 1 yellow spider.</source>
-        <translation type="unfinished"></translation>
+        <translation>Röd på %1 vände 1 gul spindel.</translation>
     </message>
     <message numerus="yes">
         <source>Red at %1 turned %n yellow spiders.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Röd på %1 vände %n gul spindel.</numerusform>
+            <numerusform>Röd på %1 vände %n gula spindlar.</numerusform>
         </translation>
     </message>
     <message>
         <source>No moves made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga drag gjorda.</translation>
     </message>
     <message>
         <source>1 move made.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 drag gjort.</translation>
     </message>
     <message numerus="yes">
         <source>%n moves made.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n drag gjort.</numerusform>
+            <numerusform>%n drag gjorda.</numerusform>
         </translation>
     </message>
     <message>
         <source>New game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nytt parti.</translation>
     </message>
 </context>
 <context>
     <name>window::MainWindow</name>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menyrad</translation>
     </message>
 </context>
 </TS>
