@@ -25,6 +25,9 @@ class CaptionButton : public QPushButton {
     /// Whether the caption's lines wrap at word boundaries.
     bool captionWraps() const { return captionFit().wrap; }
 
+    /// The form's own caption, which fits as designed: drawn without being measured first.
+    void setDesignedText(const QString& text) { m_fit.setDesignedText(text); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -23,6 +23,9 @@ class CaptionLabel : public QLabel {
     /// Whether the text's lines wrap at word boundaries: the label's own word wrap, or the fit's.
     bool captionWraps() const { return wordWrap() || captionFit().wrap; }
 
+    /// The form's own caption, which fits as designed: drawn without being measured first.
+    void setDesignedText(const QString& text) { m_fit.setDesignedText(text); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 

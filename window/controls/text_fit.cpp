@@ -72,7 +72,9 @@ const Fit& FitCache::fit(const QString& text, const QFont& specified, const QRec
                          const QWidget* widget) {
     Key key{text, specified, area, flags, widget->devicePixelRatioF()};
     if (!m_last || m_last->first != key) {
-        Fit made = text_fit::fit(text, specified, area, flags, true, widget);
+        Fit made = !m_designed.isNull() && text == m_designed
+                       ? Fit{specified, false}
+                       : text_fit::fit(text, specified, area, flags, true, widget);
         m_last.emplace(std::move(key), std::move(made));
     }
     return m_last->second;

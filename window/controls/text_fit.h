@@ -48,6 +48,9 @@ class FitCache {
   public:
     const Fit& fit(const QString& text, const QFont& specified, const QRect& area, int flags,
                    const QWidget* widget);
+    /// The form's own text of the control, which fits it as the form was designed: shown as specified,
+    /// without measuring (a translation that reads the same included).
+    void setDesignedText(const QString& text) { m_designed = text; }
 
   private:
     struct Key {
@@ -59,6 +62,7 @@ class FitCache {
         bool operator==(const Key&) const = default;
     };
     std::optional<std::pair<Key, Fit>> m_last;
+    QString m_designed;
 };
 
 }  // namespace window::text_fit

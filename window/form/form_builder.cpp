@@ -37,8 +37,9 @@ constexpr quint32 kButtonText = 0x80000012u;
 struct Context {
     QWidget* parent;
     border::BorderContainer* container;
-    QPalette palette;  ///< the toolkit's palette, against which system colours are resolved
-    QString text;      ///< the control's text, translated
+    QPalette palette;       ///< the toolkit's palette, against which system colours are resolved
+    QString text;           ///< the control's text, translated
+    bool designed = false;  ///< whether `text` is the form's own, which fits its control as designed
 };
 
 // A text of the form in the desktop's language; an empty one stays empty.
@@ -71,6 +72,9 @@ void setColours(QWidget* widget, QPalette::ColorRole background, QColor back, QP
 QWidget* makeFrame(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
     auto* frame = new FrameControl(c.parent);
     frame->setTitle(c.text);
+    if (c.designed) {
+        frame->setDesignedText(c.text);
+    }
     frame->setAppearance(d.appearance);
     setColours(frame, QPalette::Window, colour(d.backColor, kButtonFace, c), QPalette::WindowText,
                colour(d.foreColor, kButtonText, c));
@@ -87,7 +91,11 @@ QWidget* makeLabel(const ControlDescription& d, const Context& c, border::Drawin
         }
         label = wrapped;
     } else {
-        label = new CaptionLabel(c.parent);
+        auto* caption = new CaptionLabel(c.parent);
+        if (c.designed) {
+            caption->setDesignedText(c.text);
+        }
+        label = caption;
     }
     label->setTextFormat(Qt::PlainText);
     label->setText(c.text);
@@ -112,6 +120,9 @@ QWidget* makeImage(const ControlDescription& d, const Context& c, border::Drawin
 
 QWidget* makePushButton(const ControlDescription& d, const Context& c, border::DrawingSurface**) {
     auto* button = new CaptionButton(c.text, c.parent);
+    if (c.designed) {
+        button->setDesignedText(c.text);
+    }
     button->setAutoDefault(false);
     if (d.backColor || d.foreColor) {
         setColours(button, QPalette::Button, colour(d.backColor, kButtonFace, c), QPalette::ButtonText,
@@ -237,6 +248,7 @@ BuiltControls form::build(const FormDescription& description, QWidget* form,
         }
         Context context = formContext;
         context.text = translated(description.textContext, d.text);
+        context.designed = context.text == QString::fromUtf8(d.text);
         if (d.container != description.name) {
             context.parent = built.widget(d.container);
             if (context.parent == nullptr) {
