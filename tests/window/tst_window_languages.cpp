@@ -558,7 +558,11 @@ void TestWindowLanguages::openMenusByKeys(const QString& language) {
         const QKeySequence mnemonic = QKeySequence::mnemonic(title->text());
         QVERIFY2(!mnemonic.isEmpty(), qPrintable(language + u' ' + title->text()));
         const QKeyCombination combination = mnemonic[0];
-        QTest::keyClick(&window, combination.key(), combination.keyboardModifiers());
+        // With the text the key types, which QTest makes up for Latin keys only (Cyrillic: Alt+И).
+        const QString typed = accessKey(title->text());
+        QTest::sendKeyEvent(QTest::Press, &window, combination.key(), typed, combination.keyboardModifiers());
+        QTest::sendKeyEvent(QTest::Release, &window, combination.key(), typed,
+                            combination.keyboardModifiers());
         QVERIFY2(
             QTest::qWaitFor([&] { return menu->isVisible(); }),
             qPrintable(QStringLiteral("%1 does not open by %2").arg(title->text(), mnemonic.toString())));
