@@ -38,16 +38,17 @@ Translations::Translations(const QStringList& uiLanguages) {
         return;
     }
     // installTranslator() says false for a translation without messages, which it installs all the same:
-    // each one loaded is removed again.
-    m_language = loadFirst(m_game, names, QStringLiteral("varnokel"), QStringLiteral(":/i18n"));
-    if (!m_language.isEmpty()) {
-        QCoreApplication::installTranslator(&m_game);
-        m_gameInstalled = true;
-    }
+    // each one loaded is removed again. The translator installed last is asked first: the game's, which
+    // holds nearly every text the window asks for, so that Qt's is asked only for Qt's own.
     if (!loadFirst(m_qt, names, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
              .isEmpty()) {
         QCoreApplication::installTranslator(&m_qt);
         m_qtInstalled = true;
+    }
+    m_language = loadFirst(m_game, names, QStringLiteral("varnokel"), QStringLiteral(":/i18n"));
+    if (!m_language.isEmpty()) {
+        QCoreApplication::installTranslator(&m_game);
+        m_gameInstalled = true;
     }
     // The application takes its layout direction from the translation (Qt's own says whether its language
     // is written right to left) when it hears of the change: now, before any window is built.
