@@ -7,7 +7,10 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <vector>
 
+#include "game/board.h"
+#include "play/game_controller.h"
 #include "window/controls/image_control.h"
 #include "window/game_form.h"
 
@@ -49,6 +52,18 @@ void clickCell(window::GameForm& form, int i) {
 
 void moveOverCell(window::GameForm& form, int i) {
     moveTo(form, centreIn(&form, form.cell(i)));
+}
+
+int openAllButLastMove(play::GameController& controller) {
+    std::vector<game::CellIndex> cells;
+    for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
+        if (game::isPlayable(i)) {
+            cells.push_back(i);
+        }
+    }
+    const game::CellIndex last = cells.back();
+    cells.pop_back();
+    return controller.openGame(cells) ? last : -1;
 }
 
 }  // namespace window_clicks

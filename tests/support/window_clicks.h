@@ -8,6 +8,10 @@
 class QWidget;
 class QWindow;
 
+namespace play {
+class GameController;
+}
+
 namespace window {
 class GameForm;
 }
@@ -29,5 +33,9 @@ void moveTo(window::GameForm& form, QPoint p);
 /// A left click on, or a move of the pointer over, the centre of cell `i` (0 to 143).
 void clickCell(window::GameForm& form, int i);
 void moveOverCell(window::GameForm& form, int i);
+
+/// Opens in `controller` a game of 99 moves, every playable cell but the last in board order, and returns
+/// that last empty cell, whose click ends the game; -1 when the controller refuses the game.
+int openAllButLastMove(play::GameController& controller);
 
 }  // namespace window_clicks

@@ -379,15 +379,8 @@ Reading TestWindowLanguages::read() {
 
     // The last of a game's hundred moves opens the result box.
     play::GameController& game = m_program->controller();
-    std::vector<game::CellIndex> cells;
-    for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
-        if (game::isPlayable(i)) {
-            cells.push_back(i);
-        }
-    }
-    const game::CellIndex last = cells.back();
-    cells.pop_back();
-    if (!game.openGame(cells)) {
+    const int last = window_clicks::openAllButLastMove(game);
+    if (last < 0) {
         return reading;
     }
     // Clicked as the window system clicks, with no one waiting for the box to be answered.

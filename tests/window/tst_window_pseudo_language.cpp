@@ -280,15 +280,8 @@ void TestWindowPseudoLanguage::everyTextTranslated() {
     about->close();
 
     // The last move of a game opens the result box.
-    std::vector<game::CellIndex> cells;
-    for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
-        if (game::isPlayable(i)) {
-            cells.push_back(i);
-        }
-    }
-    const game::CellIndex last = cells.back();
-    cells.pop_back();
-    QVERIFY(game.openGame(cells));
+    const int last = window_clicks::openAllButLastMove(game);
+    QVERIFY(last >= 0);
     window_clicks::clickCell(m_program->form(), last);
     QMessageBox* result = nullptr;
     QTRY_VERIFY((result = shownWindow<QMessageBox>()) != nullptr);
@@ -376,15 +369,8 @@ void TestWindowPseudoLanguage::noCaptionClipped() {
 
     // The scores at their widest, and the result box over them.
     play::GameController& game = m_program->controller();
-    std::vector<game::CellIndex> cells;
-    for (game::CellIndex i = game::kFirstPlayable; i <= game::kLastPlayable; ++i) {
-        if (game::isPlayable(i)) {
-            cells.push_back(i);
-        }
-    }
-    const game::CellIndex last = cells.back();
-    cells.pop_back();
-    QVERIFY(game.openGame(cells));
+    const int last = window_clicks::openAllButLastMove(game);
+    QVERIFY(last >= 0);
     window_clicks::clickCell(m_program->form(), last);
     QMessageBox* result = nullptr;
     QTRY_VERIFY((result = shownWindow<QMessageBox>()) != nullptr);
