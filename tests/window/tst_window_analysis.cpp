@@ -289,6 +289,9 @@ void TestWindowAnalysis::plotKeysShowPositions() {
     QTest::keyClick(plot, Qt::Key_Left);
     QTest::keyClick(plot, Qt::Key_Left);
     QCOMPARE(plot->current(), 96);
+    // What the plot says to a screen reader follows the current point.
+    QVERIFY(plot->accessibleName().startsWith(QStringLiteral("After move 97, ")));
+    QCOMPARE(plot->accessibleName(), w->pointLabel()->text());
     QCOMPARE(game().history().movesMade(), std::size_t(99));
     QTest::keyClick(plot, Qt::Key_Return);
     verifyBoardAfter(97);

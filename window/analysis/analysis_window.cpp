@@ -143,6 +143,7 @@ void AnalysisWindow::showRunning() {
     m_list->clear();
     m_list->setEnabled(true);
     m_point->clear();
+    m_plot->setAccessibleName(plotName());
     m_cancel->setFocus();
 }
 
@@ -271,11 +272,15 @@ void AnalysisWindow::showPoint(int index) {
     const std::vector<PlotPoint>& points = m_plot->points();
     if (index < 0 || index >= static_cast<int>(points.size())) {
         m_point->clear();
+        m_plot->setAccessibleName(plotName());
         return;
     }
     const PlotPoint& point = points[std::size_t(index)];
     const engine::MoveFigures& move = m_analysis->figures()[std::size_t(point.number - 1)];
     m_point->setText(pointLine(point.number, move.mover, move.move, point.value, point.exact));
+    // The plot is named by its current point, so that a screen reader says each point as the keys reach it;
+    // its description still sums the whole plot up.
+    m_plot->setAccessibleName(m_point->text());
 }
 
 void AnalysisWindow::choosePoint(int index) {
