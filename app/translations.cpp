@@ -4,6 +4,7 @@
 #include "app/translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QLibraryInfo>
@@ -32,7 +33,12 @@ bool Translations::wanted(const QStringList& uiLanguages) {
     return !window::help::languagesBeforeEnglish(uiLanguages).isEmpty();
 }
 
-Translations::Translations(const QStringList& uiLanguages) {
+QString Translations::installedFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/../share/varnokel/translations"));
+}
+
+Translations::Translations(const QStringList& uiLanguages, const QString& folder) {
     const QStringList names = window::help::translationNames(uiLanguages);
     if (names.isEmpty()) {
         return;
@@ -45,7 +51,7 @@ Translations::Translations(const QStringList& uiLanguages) {
         QCoreApplication::installTranslator(&m_qt);
         m_qtInstalled = true;
     }
-    m_language = loadFirst(m_game, names, QStringLiteral("varnokel"), QStringLiteral(":/i18n"));
+    m_language = loadFirst(m_game, names, QStringLiteral("varnokel"), folder);
     if (!m_language.isEmpty()) {
         QCoreApplication::installTranslator(&m_game);
         m_gameInstalled = true;

@@ -9,14 +9,14 @@
 namespace app {
 
 /// The translations of one run, installed into the application object (which must exist) while this object
-/// lives: the game's own, `varnokel_<name>` from the resources under :/i18n, and Qt's, `qtbase_<name>` from
+/// lives: the game's own, `varnokel_<name>.qm` from `folder`, and Qt's, `qtbase_<name>` from
 /// Qt's translations folder, so that the buttons of message boxes and file dialogs speak the same language.
 /// The name is the first of window::help::translationNames(uiLanguages) that has a translation, the list the
 /// handbook follows too; each of the two is looked for on its own. In English and the C locale nothing is
 /// looked for or loaded: the texts are written in English.
 class Translations {
   public:
-    explicit Translations(const QStringList& uiLanguages);
+    explicit Translations(const QStringList& uiLanguages, const QString& folder = installedFolder());
     ~Translations();
 
     Translations(const Translations&) = delete;
@@ -30,6 +30,9 @@ class Translations {
     /// Whether `uiLanguages` asks for a language other than English, that is whether building this object
     /// may load anything.
     static bool wanted(const QStringList& uiLanguages);
+    /// Where the game's translations are: share/varnokel/translations beside the folder of the program,
+    /// as the build lays them out and the install puts them.
+    static QString installedFolder();
 
   private:
     QTranslator m_game;

@@ -55,7 +55,7 @@ void TestAppTranslations::chosen() {
     const bool qtHas = !qt.isEmpty() && QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                                           QStringLiteral("/qtbase_%1.qm").arg(qt));
     QCOMPARE(app::Translations::wanted(languages), looked);
-    const app::Translations translations(languages);
+    const app::Translations translations(languages, QStringLiteral(VARNOKEL_QM_FOLDER));
     QCOMPARE(translations.language(), language);
     QCOMPARE(translations.qtTranslated(), qtHas);
     if (qtHas && qt == QLatin1String("de")) {
@@ -69,7 +69,7 @@ void TestAppTranslations::removedWithTheObject() {
         QSKIP("Qt's German translation is not installed (qt6-translations-l10n)");
     }
     {
-        const app::Translations translations(QStringList{"de-DE"});
+        const app::Translations translations(QStringList{"de-DE"}, QStringLiteral(VARNOKEL_QM_FOLDER));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
     }
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));

@@ -422,10 +422,10 @@ void TestWindowLanguages::addLanguageRows() {
     }
 }
 
-// Every translation built into the program is one of the languages the rows below go through, and each of
-// those has one.
+// Every translation the build makes for the program is one of the languages the rows below go through, and
+// each of those has one.
 void TestWindowLanguages::everyLanguageShipped() {
-    QStringList built = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("varnokel_*.qm")});
+    QStringList built = QDir(QStringLiteral(VARNOKEL_QM_FOLDER)).entryList({QStringLiteral("varnokel_*.qm")});
     built.replaceInStrings(QRegularExpression(QStringLiteral("^varnokel_(.+)\\.qm$")), QStringLiteral("\\1"));
     QStringList languages = QStringLiteral(VARNOKEL_LANGUAGES).split(u' ', Qt::SkipEmptyParts);
     built.sort();
@@ -458,7 +458,7 @@ void TestWindowLanguages::game() {
         m_program.reset();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     });
-    const app::Translations translations(QLocale().uiLanguages());
+    const app::Translations translations(QLocale().uiLanguages(), QStringLiteral(VARNOKEL_QM_FOLDER));
     QCOMPARE(translations.language(), language);
     const Reading shown = read();
     QCOMPARE(shown.captions.size(), m_english.captions.size());
@@ -598,7 +598,7 @@ void TestWindowLanguages::plurals() {
     QLocale::setDefault(QLocale(language));
     const auto restore =
         qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); });
-    const app::Translations translations(QLocale().uiLanguages());
+    const app::Translations translations(QLocale().uiLanguages(), QStringLiteral(VARNOKEL_QM_FOLDER));
     QCOMPARE(translations.language(), language);
 
     QStringList unfinished;
