@@ -28,6 +28,8 @@
 #include "app/translations.h"
 #include "clipped_texts.h"
 #include "play/game_controller.h"
+#include "window/controls/caption_button.h"
+#include "window/controls/caption_label.h"
 #include "window/controls/frame_control.h"
 #include "window/controls/image_control.h"
 #include "window/game_actions.h"
@@ -288,6 +290,36 @@ struct Reading {
     QList<ClippedText> clipped;
 };
 
+// Says in the test's log which captions of the form the language made wrap or smaller, for whoever shortens
+// a translation.
+template <class Control>
+void reportFitted(const Control* control) {
+    if (control == nullptr) {
+        return;
+    }
+    const bool smaller = control->captionFont().pixelSize() != control->font().pixelSize() ||
+                         control->captionFont().pointSizeF() != control->font().pointSizeF();
+    if (smaller || control->captionWraps()) {
+        qInfo("%s %s: %s%s", qPrintable(QLocale().name()), qPrintable(control->objectName()),
+              control->captionWraps() ? "wrapped" : "one line",
+              smaller
+                  ? qPrintable(QStringLiteral(", smaller (%1 pt)").arg(control->captionFont().pointSizeF()))
+                  : "");
+    }
+}
+
+void reportFitted(const window::BuiltControls& controls) {
+    for (int i = 0; i < controls.count(); ++i) {
+        QWidget* w = controls.at(i).widget;
+        reportFitted(qobject_cast<const window::FrameControl*>(w));
+        reportFitted(qobject_cast<const window::CaptionButton*>(w));
+        if (auto* label = qobject_cast<const window::CaptionLabel*>(w);
+            label != nullptr && !label->wordWrap()) {
+            reportFitted(label);
+        }
+    }
+}
+
 }  // namespace
 
 class TestWindowLanguages : public QObject {
@@ -370,6 +402,7 @@ Reading TestWindowLanguages::read() {
         }
     }
     reading.clipped << clippedTexts(&window);
+    reportFitted(controls);
     const QList<QAction*> titles = window.menuBar()->actions();
     for (int i = 0; i < titles.size(); ++i) {
         if (titles[i]->menu() != nullptr) {
