@@ -17,7 +17,7 @@ sed -n '/^\[Desktop Action play-against-computer\]/,/^\[/p' "$desktop" |
 count=0
 while IFS= read -r command; do
   read -r -a words <<<"$command"
-  # A launcher started without a file drops the file and URL field codes (the desktop entry specification).
+  # A launcher started without a file drops the file and URL field codes (%f, %F, %u, %U) from the command.
   for i in "${!words[@]}"; do
     [[ ${words[i]} != %[fFuU] ]] || unset 'words[i]'
   done
