@@ -6,13 +6,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,6 +18,7 @@
 #include "play/game_controller.h"
 #include "window/analysis/analysis_texts.h"
 #include "window/analysis/margin_plot.h"
+#include "window/help/help_window.h"
 
 namespace window::analysis {
 namespace {
@@ -91,13 +90,7 @@ AnalysisWindow::AnalysisWindow(play::GameController& controller, QWidget* parent
     layout->addWidget(m_results, 1);
     layout->addStretch(0);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QWidget::close);
-    layout->addWidget(buttons);
-    for (const QKeySequence& keys : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto* shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    help::addCloseButton(*this, *layout);
 
     connect(&m_controller, &play::GameController::newGameStarted, this, &AnalysisWindow::followGame);
     connect(&m_controller, &play::GameController::positionRestored, this, &AnalysisWindow::followGame);

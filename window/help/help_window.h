@@ -5,9 +5,14 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QLayout;
 
 namespace window::help {
+
+/// Ends `layout`, the top layout of the top-level `window`, with a Close button, and lets Escape and Ctrl+W
+/// close the window too.
+void addCloseButton(QWidget& window, QBoxLayout& layout);
 
 /// A top-level window of the help: deleted when it closes, closed by Escape, Ctrl+W or its Close button,
 /// below the content that a subclass puts into `contentLayout()`.
